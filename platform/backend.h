@@ -1,0 +1,57 @@
+// What connects the emulated PC to the world: a real terminal, or a test script.
+// The machine calls these; nothing above the platform sees them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Machine;
+
+// A typed key as the keyboard BIOS stores it: scan code in the high byte,
+// ASCII code in the low byte (0 for an extended key).
+using KeyWord = uint16_t;
+constexpr KeyWord MakeKey(uint8_t ascii, uint8_t scan) { return KeyWord(scan << 8 | ascii); }
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Called once when the machine is built on this backend.
+  virtual void Attach(Machine& machine) { machine_ = &machine; }
+
+  // The next key the user typed, if one is waiting. The machine asks only when
+  // the type-ahead is empty, so keys that arrive together enter it one by one.
+  virtual std::optional<KeyWord> TakeKey() = 0;
+  // Forget the keys typed so far and not yet taken (the type-ahead is emptied too).
+  virtual void DiscardTypedKeys() = 0;
+
+  // Take in whatever input has arrived (mouse reports, keys) without waiting.
+  virtual void Poll() {}
+  // The program found nothing to do on a poll: show the screen, and give the
+  // time slice back (wait briefly for input, or advance a virtual clock).
+  virtual void Idle() = 0;
+  // Bring the screen up to date now.
+  virtual void Present() {}
+
+  // Time of day in seconds since midnight, in hundredths.
+  virtual double TimeOfDay() = 0;
+  // The date as "MM-DD-YYYY".
+  virtual std::string Date() = 0;
+  // The speaker: a tone of the given frequency for the given seconds.
+  virtual void Sound(int hertz, double seconds) = 0;
+
+  // Whether a mouse can report here (decides whether the driver is installed).
+  virtual bool HasMouse() const = 0;
+
+  // Hand the terminal to a child program, and take it back afterwards.
+  virtual void SuspendForChild() {}
+  virtual void ResumeAfterChild() {}
+
+ protected:
+  Machine* machine_ = nullptr;
+};
+
+}  // namespace platform

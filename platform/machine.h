@@ -1,0 +1,81 @@
+// The emulated PC: memory, display adapter, keyboard, mouse driver, printer,
+// clock and operating system, connected to the world through a backend.
+// One machine exists per process; programs reach it through PC().
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/adapter.h"
+#include "platform/backend.h"
+#include "platform/dos.h"
+#include "platform/keyboard.h"
+#include "platform/memory.h"
+#include "platform/mouse.h"
+#include "platform/printer.h"
+#include "platform/regs.h"
+#include "platform/video.h"
+
+namespace platform {
+
+class Machine {
+ public:
+  // Builds the PC around a backend with the display adapter of `adapterCode`
+  // and the printer named by `printerPath` (none when empty); it becomes PC().
+  Machine(Backend& backend, int adapterCode = kDefaultAdapter,
+          std::optional<std::string> printerPath = std::nullopt);
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  // Software interrupts: 10h display, 16h keyboard, 17h printer, 21h DOS
+  // (30h version), 33h mouse (ES:DX buffers of functions 22 and 23 are `buffer`).
+  void Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer = {});
+  uint8_t In(uint16_t port);
+  void Out(uint16_t port, uint8_t value);
+
+  // Keyboard, as the BIOS calls give it, with the time slice handed back on an
+  // empty poll: the next key without waiting, or waiting for one.
+  std::optional<KeyWord> ReadKeyNoWait();
+  KeyWord WaitKey();
+  // Empties the type-ahead and the keys the backend holds (what was typed so far).
+  void FlushTypeAhead();
+
+  // Clock: seconds since midnight (hundredths), the date "MM-DD-YYYY", a wait of
+  // whole seconds that ends early when a key is typed (the key stays), a tone.
+  double TimeOfDay();
+  std::string Date();
+  void Sleep(int seconds);
+  void Sound(int hertz, double seconds);
+
+  Memory& memory() { return memory_; }
+  Video& video() { return video_; }
+  Keyboard& keyboard() { return keyboard_; }
+  Mouse& mouse() { return mouse_; }
+  Printer& printer() { return printer_; }
+  Dos& dos() { return dos_; }
+  Backend& backend() { return *backend_; }
+
+  // Feeds the type-ahead from the backend when it is empty.
+  void FeedKeyboard();
+
+ private:
+  Backend* backend_;
+  Memory memory_;
+  Video video_;
+  Keyboard keyboard_;
+  Mouse mouse_;
+  Printer printer_;
+  Dos dos_;
+  Machine* previous_;
+};
+
+// The machine of this process.
+Machine& PC();
+bool HaveMachine();
+
+// The printer path from the environment (ZEL_PRINTER), if set and not empty.
+std::optional<std::string> PrinterFromEnvironment();
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// Printer 1 (LPT1): the printer BIOS status byte after every character, and
+// the DOS printer device. The printer is the file or device named by
+// ZEL_PRINTER, opened for appending; without it no printer is attached.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "platform/regs.h"
+
+namespace platform {
+
+namespace printer_status {
+constexpr uint8_t kTimeOut = 0x01;
+constexpr uint8_t kIoError = 0x08;
+constexpr uint8_t kSelected = 0x10;
+constexpr uint8_t kOutOfPaper = 0x20;
+constexpr uint8_t kNotBusy = 0x80;
+constexpr uint8_t kReady = kSelected | kNotBusy;  // 90h
+}  // namespace printer_status
+
+class Printer {
+ public:
+  // `path` empty: no printer attached.
+  explicit Printer(std::optional<std::string> path = std::nullopt);
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  bool Attached() const { return path_.has_value(); }
+  // Printer BIOS (interrupt 17h): 00h print the character in AL, 01h
+  // initialise, 02h status; AH gets the status. DX is the printer number; only
+  // printer 0 exists.
+  void Interrupt(Regs& r);
+  // Sends one byte; returns the status byte.
+  uint8_t Send(uint8_t byte);
+  uint8_t Status() const;
+
+  // A printer that keeps what it is sent in memory (for tests).
+  void AttachMemory() { path_ = ""; memory_ = true; }
+  const std::string& Printed() const { return printed_; }
+
+ private:
+  bool Open();
+  std::optional<std::string> path_;
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+  bool memory_ = false;
+  std::string printed_;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+# Sourced by ./test and ./run: makes sure the build tools and libraries are there.
+# As root on Debian it installs what is missing; otherwise it says what to install.
+zel_need_packages() {
+  local missing=()
+  command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+  command -v g++ >/dev/null 2>&1 || missing+=(g++)
+  command -v make >/dev/null 2>&1 || missing+=(make)
+  command -v tmux >/dev/null 2>&1 || missing+=(tmux)
+  [ -e /usr/include/ncursesw/curses.h ] || [ -e /usr/include/curses.h ] || missing+=(libncurses-dev)
+  [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq "${missing[@]}" >/dev/null || {
+      echo "Could not install ${missing[*]}" >&2
+      return 1
+    }
+  else
+    echo "Missing build tools: ${missing[*]}" >&2
+    echo "Install them, for example: sudo apt-get install ${missing[*]}" >&2
+    return 1
+  fi
+}
+
+zel_jobs() { nproc 2>/dev/null || echo 4; }
