@@ -32,7 +32,7 @@ class HeadlessBackend : public Backend {
 
   // Virtual clock: every empty poll and every read of the time of day moves it
   // on by `step` seconds (10 ms by default); it wraps at midnight into the next date.
-  void SetTimeOfDay(double seconds) { time_ = seconds; }
+  void SetTimeOfDay(double seconds) { time_ = lastDelivery_ = seconds; }
   void SetDate(int month, int day, int year);
   void SetStep(double seconds) { step_ = seconds; }
   double Now() const { return time_; }

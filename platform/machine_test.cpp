@@ -1,0 +1,348 @@
+#include "platform/machine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/headless_backend.h"
+
+namespace platform {
+namespace {
+
+using headless::HeadlessBackend;
+using headless::Script;
+
+TEST(Memory, AccessOutsideTheMappedAreasIsDropped) {
+  Memory m;
+  m.Write(0xA000, 0, 0x55);  // no memory there
+  EXPECT_EQ(m.Read(0xA000, 0), 0);
+  m.Write(0xB800, 0x7FFF, 0x12);  // last byte of the colour buffer
+  EXPECT_EQ(m.Read(0xB800, 0x7FFF), 0x12);
+  m.Write(0xB800, 0x8000, 0x34);  // one past it
+  EXPECT_EQ(m.Read(0xC000, 0), 0);
+  m.WriteWord(0xB000, 0x7FFF, 0xABCD);  // straddles the two buffers
+  EXPECT_EQ(m.Read(0xB800, 0), 0xAB);
+}
+
+TEST(Video, BiosGeometryOfTextMode) {
+  HeadlessBackend backend;
+  Machine pc(backend);
+  Regs r;
+  r.ax = 0x0F00;
+  pc.Interrupt(0x10, r);
+  EXPECT_EQ(r.al(), 3);
+  EXPECT_EQ(r.ah(), 80);
+  EXPECT_EQ(r.bh(), 0);
+  EXPECT_EQ(pc.memory().BdaWord(bda::kPageSize), 4096);
+  EXPECT_EQ(pc.memory().Bda(bda::kRowsMinusOne), 24);
+  EXPECT_EQ(pc.memory().Bda(bda::kCrtcPort), 0xD4);
+  // Cursor per page, and the hidden shape (start line 20h).
+  r.ax = 0x0200, r.bx = 0x0100, r.dx = 0x0A05;
+  pc.Interrupt(0x10, r);
+  r.ax = 0x0100, r.cx = 0x2007;
+  pc.Interrupt(0x10, r);
+  r.ax = 0x0300, r.bx = 0x0100;
+  pc.Interrupt(0x10, r);
+  EXPECT_EQ(r.dx, 0x0A05);
+  EXPECT_EQ(r.ch(), 0x20);
+  EXPECT_FALSE(pc.video().Shape().visible());
+  r.ax = 0x0300, r.bx = 0;
+  pc.Interrupt(0x10, r);
+  EXPECT_EQ(r.dx, 0);
+}
+
+TEST(Video, UnansweredCallsLeaveTheRegisters) {
+  HeadlessBackend backend;
+  Machine pc(backend, 3);  // a CGA answers neither call
+  Regs r;
+  r.ax = 0x1A00;
+  pc.Interrupt(0x10, r);
+  EXPECT_EQ(r.al(), 0x00);
+  r.ax = 0x1200, r.bx = 0x0010;
+  pc.Interrupt(0x10, r);
+  EXPECT_EQ(r.bl(), 0x10);
+}
+
+TEST(Video, StatusPorts) {
+  HeadlessBackend backend;
+  Machine vga(backend);
+  uint8_t a = vga.In(0x3DA) & 1, b = vga.In(0x3DA) & 1;
+  EXPECT_NE(a, b);  // the retrace bit toggles, so waits end
+  uint8_t h1 = vga.In(0x3BA) & 0x80, h2 = vga.In(0x3BA) & 0x80;
+  EXPECT_EQ(h1, h2);
+  HeadlessBackend backend2;
+  Machine herc(backend2, 2);
+  h1 = herc.In(0x3BA) & 0x80, h2 = herc.In(0x3BA) & 0x80;
+  EXPECT_NE(h1, h2);
+}
+
+TEST(Video, TeletypeScrollsAtTheBottom) {
+  HeadlessBackend backend;
+  Machine pc(backend);
+  pc.video().SetCursorPosition(0, 24, 0);
+  pc.video().SetCell(0, 1, 0, 0x1E41);  // 'A' on row 2
+  for (char c : std::string("xy\r\n")) pc.video().Teletype(uint8_t(c));
+  EXPECT_EQ(backend.Row(1)[0], 'A');
+  EXPECT_EQ(backend.Row(24).substr(0, 2), "xy");
+  EXPECT_EQ(backend.CursorRow(), 25);
+  EXPECT_EQ(backend.CursorCol(), 1);
+}
+
+TEST(Keyboard, TypeAheadHoldsFifteenKeysAndWraps) {
+  Memory m;
+  Keyboard k(m);
+  k.Reset();
+  for (int round = 0; round < 3; ++round) {  // wraps past offset 3Ch more than once
+    for (int i = 0; i < 15; ++i) EXPECT_TRUE(k.Put(MakeKey(uint8_t('a' + i), 0)));
+    EXPECT_TRUE(k.Full());
+    EXPECT_FALSE(k.Put(MakeKey('z', 0)));
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(k.Take(), MakeKey(uint8_t('a' + i), 0));
+    EXPECT_TRUE(k.Empty());
+  }
+}
+
+TEST(Keyboard, WildPointersStayInsideTheBuffer) {
+  Memory m;
+  Keyboard k(m);
+  k.Reset();
+  m.SetBdaWord(bda::kKbdHead, 0x1E);
+  m.SetBdaWord(bda::kKbdTail, 0x1E + 2 * 16);  // one word past the end
+  EXPECT_TRUE(k.Empty());
+  m.SetBdaWord(bda::kKbdTail, 0x1F);  // odd
+  EXPECT_TRUE(k.Put(MakeKey('q', 0)));
+  EXPECT_EQ(k.Take(), MakeKey('q', 0));
+}
+
+TEST(Keyboard, ScriptedKeysEnterOnlyAnEmptyTypeAhead) {
+  HeadlessBackend backend(Script().Type("ab"));
+  Machine pc(backend);
+  Regs r;
+  r.ax = 0x0100;
+  pc.Interrupt(0x16, r);
+  EXPECT_FALSE(r.zf);
+  EXPECT_EQ(r.al(), 'a');
+  EXPECT_EQ(pc.WaitKey(), MakeKey('a', 0x1E));
+  EXPECT_TRUE(pc.keyboard().Empty());  // 'b' still waits in the script
+  EXPECT_EQ(pc.WaitKey(), MakeKey('b', 0x30));
+  EXPECT_THROW(pc.WaitKey(), headless::ScriptExhausted);
+}
+
+TEST(Keyboard, FlushDiscardsABurstButNotTheRestOfTheScript) {
+  HeadlessBackend backend(Script().Burst("xyz").Press("Enter"));
+  Machine pc(backend);
+  pc.FlushTypeAhead();
+  EXPECT_EQ(pc.WaitKey() & 0xFF, 13);
+}
+
+TEST(Keyboard, NumLockFlag) {
+  HeadlessBackend backend;
+  Machine pc(backend);
+  pc.memory().SetBda(bda::kShiftFlags, kNumLockBit);
+  Regs r;
+  r.ax = 0x0200;
+  pc.Interrupt(0x16, r);
+  EXPECT_EQ(r.al() & 0x20, 0x20);
+  EXPECT_TRUE(pc.keyboard().NumLock());
+}
+
+Regs MouseFn(Machine& pc, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+  Regs r;
+  r.ax = ax, r.bx = bx, r.cx = cx, r.dx = dx;
+  pc.Interrupt(0x33, r);
+  return r;
+}
+
+TEST(Mouse, ShowCounterAndReset) {
+  HeadlessBackend backend;
+  Machine pc(backend);
+  EXPECT_NE(pc.memory().ReadWord(0, 0xCC), 0);
+  Regs r = MouseFn(pc, 0);
+  EXPECT_EQ(r.ax, 0xFFFF);
+  EXPECT_FALSE(pc.mouse().PointerShown());
+  MouseFn(pc, 1);
+  EXPECT_TRUE(pc.mouse().PointerShown());
+  MouseFn(pc, 1);  // never above 0
+  MouseFn(pc, 2);
+  EXPECT_FALSE(pc.mouse().PointerShown());
+  MouseFn(pc, 1);
+  EXPECT_TRUE(pc.mouse().PointerShown());
+}
+
+TEST(Mouse, PressCountsAndPositionsAreClearedWhenRead) {
+  HeadlessBackend backend(Script().Wait(0.05).Click(11, 31).Click(12, 40).MouseDown(5, 5, 2));
+  Machine pc(backend);
+  MouseFn(pc, 0);
+  for (int i = 0; i < 10; ++i) MouseFn(pc, 3);  // let the events arrive
+  Regs left = MouseFn(pc, 5, 0);
+  EXPECT_EQ(left.bx, 2);
+  EXPECT_EQ(left.cx, (40 - 1) * 8);
+  EXPECT_EQ(left.dx, (12 - 1) * 8);
+  EXPECT_EQ(MouseFn(pc, 5, 0).bx, 0);
+  Regs right = MouseFn(pc, 5, 1);
+  EXPECT_EQ(right.ax & 2, 2);  // still held
+  EXPECT_EQ(right.bx, 1);
+  Regs status = MouseFn(pc, 3);
+  EXPECT_EQ(status.bx, 2);
+  EXPECT_EQ(status.cx, 32);
+}
+
+TEST(Mouse, LimitsAndTextPointerMasks) {
+  HeadlessBackend backend(Script().Wait(0.05).MouseMove(25, 80));
+  Machine pc(backend);
+  MouseFn(pc, 0);
+  MouseFn(pc, 7, 8, 16);
+  MouseFn(pc, 8, 0, 24);
+  for (int i = 0; i < 5; ++i) MouseFn(pc, 3);
+  Regs s = MouseFn(pc, 3);
+  EXPECT_EQ(s.cx, 16);
+  EXPECT_EQ(s.dx, 24);
+  MouseFn(pc, 10, 0, 0x77FF, 0x7700);
+  EXPECT_EQ(pc.mouse().ApplyPointer(0x1F41), 0x6041);  // 1Fh shows as 60h
+}
+
+TEST(Mouse, SavedStateBringsBackAPress) {
+  HeadlessBackend backend(Script().Wait(0.05).Click(3, 3));
+  Machine pc(backend);
+  MouseFn(pc, 0);
+  for (int i = 0; i < 5; ++i) MouseFn(pc, 3);
+  std::vector<uint8_t> state(MouseFn(pc, 21).bx);
+  Regs r;
+  r.ax = 22;
+  pc.Interrupt(0x33, r, state);
+  EXPECT_EQ(MouseFn(pc, 5, 0).bx, 1);  // read: now cleared
+  EXPECT_EQ(MouseFn(pc, 5, 0).bx, 0);
+  r.ax = 23;
+  pc.Interrupt(0x33, r, state);
+  Regs again = MouseFn(pc, 5, 0);
+  EXPECT_EQ(again.bx, 1);
+  EXPECT_EQ(again.cx, 16);
+}
+
+TEST(Mouse, NoDriverAnswersNothing) {
+  HeadlessBackend backend;
+  backend.SetMouse(false);
+  Machine pc(backend);
+  EXPECT_EQ(pc.memory().ReadWord(0, 0xCC), 0);
+  Regs r = MouseFn(pc, 0);
+  EXPECT_EQ(r.ax, 0);
+}
+
+uint8_t PrintByte(Machine& pc, uint8_t byte) {
+  Regs r;
+  r.ax = byte;
+  pc.Interrupt(0x17, r);
+  return r.ah();
+}
+
+bool Accepted(uint8_t status) { return ((status | 0x80) & 0xBF) == 0x90; }
+
+TEST(Printer, StatusByAttachment) {
+  std::string path = testing::TempDir() + "zel_printer_test.txt";
+  std::remove(path.c_str());
+  {
+    HeadlessBackend backend;
+    Machine none(backend);
+    EXPECT_FALSE(Accepted(PrintByte(none, 'x')));
+    EXPECT_EQ(PrintByte(none, 'x'), printer_status::kTimeOut);
+  }
+  {
+    HeadlessBackend backend;
+    Machine pc(backend, kDefaultAdapter, path);
+    EXPECT_TRUE(Accepted(PrintByte(pc, 'O')));
+    EXPECT_TRUE(Accepted(PrintByte(pc, 'K')));
+  }
+  {
+    HeadlessBackend backend;
+    Machine pc(backend, kDefaultAdapter, path);  // appends
+    PrintByte(pc, '!');
+  }
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "OK!");
+  std::remove(path.c_str());
+  {
+    HeadlessBackend backend;
+    Machine full(backend, kDefaultAdapter, "/dev/full");
+    EXPECT_EQ(PrintByte(full, 'x') & printer_status::kIoError, printer_status::kIoError);
+  }
+}
+
+TEST(Dos, VersionAndCommandInterpreter) {
+  HeadlessBackend backend;
+  Machine pc(backend);
+  Regs r;
+  r.ax = 0x3000;
+  pc.Interrupt(0x21, r);
+  EXPECT_EQ(r.al(), 5);
+  EXPECT_EQ(r.ah(), 0);
+
+  std::string seen;
+  pc.dos().RegisterProgram("Zelview", [&](const std::string& tail) {
+    seen = tail;
+    return 0;
+  });
+  EXPECT_EQ(pc.dos().RunCommand("ZELVIEW.EXE ADDRESS"), SpawnResult::Ran);
+  EXPECT_EQ(seen, " ADDRESS");
+  pc.video().SetCursorPosition(0, 5, 0);
+  EXPECT_EQ(pc.dos().RunCommand("NoSuchProgramHere"), SpawnResult::NotFound);
+  EXPECT_EQ(backend.Row(6).substr(0, 24), "Bad command or file name");
+  EXPECT_EQ(backend.CursorRow(), 7);
+  EXPECT_EQ(pc.dos().RunCommand("../etc/passwd"), SpawnResult::NotFound);
+  std::vector<std::string> expected{"ZELVIEW.EXE ADDRESS", "NoSuchProgramHere", "../etc/passwd"};
+  EXPECT_EQ(pc.dos().CommandLog(), expected);
+}
+
+TEST(Dos, ProgramKeyDropsExtensionAndCase) {
+  EXPECT_EQ(Dos::ProgramKey("ZelSPECS.exe"), "zelspecs");
+  EXPECT_EQ(Dos::ProgramKey("ZelMSDS.COM"), "zelmsds");
+  EXPECT_EQ(Dos::ProgramKey("Zelview"), "zelview");
+  EXPECT_EQ(Dos::ProgramKey(".exe"), ".exe");
+}
+
+TEST(Dos, RealProgramsRunAndTheirFailuresAreTold) {
+  HeadlessBackend backend;
+  Machine pc(backend);
+  // "true" lies on PATH on every system we build on.
+  EXPECT_EQ(pc.dos().RunCommand("true"), SpawnResult::Ran);
+  setenv("COMSPEC", "/nonexistent/shell", 1);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Refused);
+  setenv("COMSPEC", "/bin/true", 1);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Ran);
+  unsetenv("COMSPEC");
+}
+
+TEST(Clock, SleepEndsOnAKeyAndAcrossMidnight) {
+  HeadlessBackend backend;
+  backend.SetTimeOfDay(86399.0);
+  backend.SetDate(12, 31, 2026);
+  Machine pc(backend);
+  backend.SetGrace(100);
+  pc.Sleep(2);
+  EXPECT_NEAR(backend.Now(), 1.0, 0.1);
+  EXPECT_EQ(pc.Date(), "01-01-2027");
+  backend.SetScript(Script().Wait(0.5).Type("k"));
+  double start = backend.Now();
+  pc.Sleep(5);
+  EXPECT_NEAR(backend.Now() - start, 0.5, 0.1);
+  EXPECT_EQ(pc.WaitKey() & 0xFF, 'k');  // the key stays for the program
+}
+
+TEST(Headless, ScriptTimesAndScreenDump) {
+  HeadlessBackend backend(Script().Wait(2).Press("F2 Alt-C Ctrl-Left"));
+  Machine pc(backend);
+  double start = backend.Now();
+  EXPECT_EQ(pc.WaitKey(), MakeKey(0, 60));
+  EXPECT_NEAR(backend.Now() - start, 2.0, 0.05);
+  EXPECT_EQ(pc.WaitKey(), MakeKey(0, 46));
+  EXPECT_EQ(pc.WaitKey(), MakeKey(0, 115));
+  pc.video().SetCell(0, 0, 0, 0x1FC9);
+  pc.video().SetCell(0, 0, 1, 0x4E01);
+  EXPECT_EQ(backend.Row(1).substr(0, 6), "╔☺");
+  EXPECT_EQ(backend.AttrRow(1).substr(0, 6), "1F4E07");
+}
+
+}  // namespace
+}  // namespace platform
