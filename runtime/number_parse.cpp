@@ -97,4 +97,3 @@ double ParseNumber(std::string_view text) {
 float ParseSingle(std::string_view text) { return StoreSingle(ParseNumber(text)); }
 
 }  // namespace runtime
-

@@ -1,6 +1,5 @@
-// Number conversion of typed text (what the language's VAL does): the longest
-// leading numeric text, with blanks, tabs and line ends skipped wherever they
-// stand, read in the C locale whatever the process locale is.
+// Number conversion of typed text: the longest leading numeric text, with blanks, tabs and line
+// ends skipped wherever they stand, read in the C locale whatever the process locale is.
 #pragma once
 
 #include <string_view>

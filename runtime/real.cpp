@@ -9,7 +9,7 @@ namespace runtime {
 
 namespace {
 
-// Non-finite operands or results are what the original run-time called Overflow.
+// Non-finite operands or results are reported as Overflow.
 double Finite(double x) {
   if (!std::isfinite(x)) Fail(FailureKind::Overflow);
   return x;

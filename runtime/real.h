@@ -1,7 +1,7 @@
 // Real arithmetic of the calculation screens. Values are held as float; an
 // expression between held values is computed in double and stored back through
 // StoreSingle. Every helper here either returns a finite number or raises the
-// failure the original run-time reported, so NaN and infinity never escape.
+// failure that stops the statement, so NaN and infinity never escape.
 #pragma once
 
 #include <cstdint>
