@@ -1,0 +1,39 @@
+#include "screenkit/screen_config.h"
+
+namespace screenkit {
+
+bool IsColourAdapter(int code) {
+  switch (code) {
+    case 3: case 5: case 6: case 7: case 8: case 9: case 11: return true;
+    default: return false;
+  }
+}
+
+bool HasMonoSwitch(std::string_view upperTail) {
+  std::size_t start = upperTail.find_first_not_of(' ');
+  return start != std::string_view::npos && upperTail.find("/B", start) != std::string_view::npos;
+}
+
+ScreenConfig MakeScreenConfig(int16_t adapterCode, bool mono, MenuFamily family) {
+  ScreenConfig c;
+  c.adapterCode = adapterCode;
+  if (IsColourAdapter(adapterCode) && !mono) {
+    bool hub = family == MenuFamily::HubAndSpecs;
+    c.spareAttr1 = 0x30;
+    c.frameAttr = 0x31;
+    c.textAttr = 0x30;
+    c.spareAttr2 = hub ? 0x34 : 0x1E;
+    c.barAttr = 0x1F;
+    c.spareAttr3 = hub ? 0x40 : 0x1E;
+    c.spareAttr4 = hub ? 0x0E : 0x1E;
+  } else {
+    c.spareAttr1 = c.frameAttr = c.textAttr = c.spareAttr2 = 0x70;
+    c.barAttr = 0x0F;
+    c.spareAttr3 = 0x50;
+    c.spareAttr4 = 0x07;
+  }
+  c.cursorLine = (adapterCode >= 3 && adapterCode <= 5) ? 7 : 12;
+  return c;
+}
+
+}  // namespace screenkit
