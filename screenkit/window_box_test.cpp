@@ -85,9 +85,9 @@ TEST_F(Screen, BlockShadowFallsToTheLowerRight) {
 TEST_F(Screen, WallpaperAndKeyBar) {
   Wallpaper();
   EXPECT_EQ(backend.Row(1), "╔" + Repeat("═", 78) + "╗");
-  EXPECT_EQ(Cut(2, 1, 15), "║ Zelva Marine Z");
-  EXPECT_EQ(Cut(3, 1, 15), "║Zelva Marine Ze");
-  EXPECT_EQ(Cut(24, 1, 15), "║ Zelva Marine Z");
+  EXPECT_EQ(Cut(2, 1, 16), "║ Zelva Marine Z");
+  EXPECT_EQ(Cut(3, 1, 16), "║Zelva Marine Ze");
+  EXPECT_EQ(Cut(24, 1, 16), "║ Zelva Marine Z");
   EXPECT_EQ(backend.Char(25, 80), 0xBC);
   EXPECT_EQ(backend.AttrRow(13), Repeat("70", 80));
   KeyBar("\xB3 Exit \xB3", 26, 15, 4);
