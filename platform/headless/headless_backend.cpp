@@ -102,6 +102,7 @@ void HeadlessBackend::Idle() {
 
 double HeadlessBackend::TimeOfDay() {
   Advance(step_);
+  if (watcher_) watcher_();
   // The clock shows hundredths.
   return double(int64_t(time_ * 100 + 0.5)) / 100;
 }

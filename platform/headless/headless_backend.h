@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,6 +40,9 @@ class HeadlessBackend : public Backend {
   // After the script is used up, the program may idle this long before the run ends.
   void SetGrace(double seconds) { grace_ = seconds; }
   void SetMouse(bool present) { mouse_ = present; }
+  // Called at every read of the time of day, so a test can look at the
+  // screen while a timed effect runs.
+  void SetClockWatcher(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
   // Screen of the active page of the adapter's text buffer; rows and columns 1-based.
   std::string Row(int row) const;          // 80 characters as UTF-8
@@ -78,6 +82,7 @@ class HeadlessBackend : public Backend {
   int month_ = 1, day_ = 15, year_ = 2026;
   bool mouse_ = true;
   std::vector<std::pair<int, double>> sounds_;
+  std::function<void()> watcher_;
 };
 
 }  // namespace platform::headless
