@@ -1,0 +1,134 @@
+#include "screenkit/field_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+#include "runtime/program.h"
+#include "runtime/screen_text.h"
+#include "screenkit/console.h"
+
+namespace screenkit {
+namespace {
+
+using platform::headless::HeadlessBackend;
+using platform::headless::Script;
+
+struct Edit {
+  std::string text;
+  int16_t len = 0, code = 0;
+};
+
+// Edits a field at row 5, column 10 with the given keys and settings.
+struct FieldEditorTest : testing::Test {
+  HeadlessBackend backend;
+  platform::Machine pc{backend};
+  runtime::ProgramScope run{""};
+  ConsoleScope console;
+  FieldEditorScope editor;
+
+  Edit Run(const std::string& initial, const Script& keys, int16_t numeric = 0,
+           int16_t upcase = 0, int16_t start = 13) {
+    backend.SetScript(keys);
+    Edit e{initial};
+    e.code = start;
+    int16_t done = 0x30, edit = 0x1F, row = 5, col = 10;
+    FieldEditor(e.text, e.len, e.code, numeric, upcase, done, edit, row, col);
+    return e;
+  }
+};
+
+TEST_F(FieldEditorTest, NumericModeIgnoresOtherCharacters) {
+  Edit e = Run(std::string(13, ' '), Script().Type("12A.").Press("Enter"), 1);
+  EXPECT_EQ(e.text, "12." + std::string(10, ' '));
+  EXPECT_EQ(e.len, 3);
+  EXPECT_EQ(e.code, 13);
+}
+
+TEST_F(FieldEditorTest, EndingKeysAndTheirCodes) {
+  struct Case {
+    std::string initial;
+    Script keys;
+    int16_t code, len;
+    std::string text;
+  };
+  Case cases[] = {
+      {"12.5  ", Script().Press("Enter"), 13, 4, "12.5  "},
+      {"      ", Script().Type("7").Press("Esc"), 27, 1, "7     "},
+      {"ab    ", Script().Press("Left"), -75, 2, "ab    "},
+      {"ab", Script().Press("Right Right"), -77, 2, "ab"},
+      {"ab    ", Script().Press("Up"), -72, 2, "ab    "},
+      {"ab    ", Script().Press("Tab"), 9, 2, "ab    "},
+      {"abc   ", Script().Press("Alt-C Enter"), 13, 0, "      "},
+      {"abc   ", Script().Press("Alt-C").Type("x").Press("Alt-R Enter"), 13, 3, "abc   "},
+      {"abc   ", Script().Press("End").Type("d").Press("Enter"), 13, 4, "abcd  "},
+      {"abcdef", Script().Press("End").Type("z").Press("Enter"), 13, 6, "abcdez"},
+      {"abcd  ", Script().Press("Right Del Enter"), 13, 3, "acd   "},
+      {"abcd  ", Script().Press("Right Right Backspace Enter"), 13, 3, "acd   "},
+      {"abcd  ", Script().Press("Backspace Enter"), 13, 4, "abcd  "},
+  };
+  for (Case& c : cases) {
+    Edit e = Run(c.initial, c.keys);
+    EXPECT_EQ(e.code, c.code) << c.initial;
+    EXPECT_EQ(e.len, c.len) << c.initial;
+    EXPECT_EQ(e.text, c.text) << c.initial;
+  }
+}
+
+TEST_F(FieldEditorTest, LastCellKeepsBeingOverwritten) {
+  Edit e = Run("   ", Script().Type("12345").Press("Enter"));
+  EXPECT_EQ(e.text, "125");
+  EXPECT_EQ(backend.CursorCol(), 12);  // the cursor stayed on the last cell
+}
+
+TEST_F(FieldEditorTest, InsertPushesTheLastCharacterOut) {
+  Edit e = Run("abcd", Script().Press("Ins").Type("xy").Press("Enter"));
+  EXPECT_EQ(e.text, "xyab");
+  e = Run("ab", Script().Press("Ins").Type("u").Press("Enter"), 0, 1);
+  EXPECT_EQ(e.text, "UA");
+}
+
+TEST_F(FieldEditorTest, FieldShowsInTheDoneAttributeAndTheCursorHides) {
+  runtime::Color(7, 0);
+  runtime::Cls();
+  backend.SetScript(Script().Type("1").Press("Ins"));
+  Edit e{"    "};
+  e.code = 13;
+  int16_t numeric = 1, upcase = 0, done = 0x30, edit = 0x1F, row = 5, col = 10;
+  // While editing: the field is in the edit attribute, the cursor an insert block.
+  EXPECT_THROW(FieldEditor(e.text, e.len, e.code, numeric, upcase, done, edit, row, col),
+               platform::headless::ScriptExhausted);
+  EXPECT_EQ(backend.Attr(5, 10), 0x1F);
+  EXPECT_EQ(backend.Char(5, 10), '1');
+  EXPECT_EQ(pc.video().Shape().start, 0);
+  EXPECT_EQ(pc.video().Shape().end, 7);
+  EXPECT_EQ(backend.CursorCol(), 11);
+  backend.SetScript(Script().Press("Enter"));
+  e.code = 1;  // resume where it stopped
+  FieldEditor(e.text, e.len, e.code, numeric, upcase, done, edit, row, col);
+  EXPECT_EQ(e.text, "1   ");
+  for (int c = 10; c <= 13; ++c) EXPECT_EQ(backend.Attr(5, c), 0x30);
+  EXPECT_EQ(backend.Attr(5, 14), 0x07);
+  EXPECT_FALSE(backend.CursorVisible());
+}
+
+TEST_F(FieldEditorTest, FirstKeyPushedBackLandsInTheFirstCell) {
+  backend.SetScript(Script().Press("Enter"));
+  std::string first = "5";
+  StuffKeys(first);
+  Edit e{"   "};
+  e.code = 13;
+  int16_t numeric = 1, upcase = 0, done = 0x30, edit = 0x1F, row = 5, col = 10;
+  FieldEditor(e.text, e.len, e.code, numeric, upcase, done, edit, row, col);
+  EXPECT_EQ(e.text, "5  ");
+  EXPECT_EQ(e.len, 1);
+}
+
+TEST_F(FieldEditorTest, EmptyTextReturnsAtOnce) {
+  Edit e = Run("", Script());
+  EXPECT_EQ(e.code, 13);
+  EXPECT_EQ(e.len, 0);
+}
+
+}  // namespace
+}  // namespace screenkit
