@@ -142,6 +142,7 @@ void Video::Interrupt(Regs& r) {
 
 uint8_t Video::In(uint16_t port) {
   if (port == 0x3DA) {
+    ++colourStatusReads_;
     // Display enable / retrace toggles on every read, so that a wait for either ends.
     retraceBit_ = !retraceBit_;
     return retraceBit_ ? 0x09 : 0x00;

@@ -53,6 +53,8 @@ class Video {
 
   // The last value written to the colour adapter's mode-control port 3D8h.
   uint8_t ModeControl() const { return modeControl_; }
+  // How often the colour status port 3DAh has been read (tests of the retrace waits).
+  uint64_t ColourStatusReads() const { return colourStatusReads_; }
 
  private:
   uint16_t PageOffset(int page) const;
@@ -61,6 +63,7 @@ class Video {
   bool retraceBit_ = false;
   bool herculesBit_ = false;
   uint8_t modeControl_ = 0x29;
+  uint64_t colourStatusReads_ = 0;
 };
 
 }  // namespace platform
