@@ -1,5 +1,8 @@
 #include "screenkit/screen_config.h"
 
+#include "runtime/screen_text.h"
+#include "screenkit/console.h"
+
 namespace screenkit {
 
 bool IsColourAdapter(int code) {
@@ -9,10 +12,7 @@ bool IsColourAdapter(int code) {
   }
 }
 
-bool HasMonoSwitch(std::string_view upperTail) {
-  std::size_t start = upperTail.find_first_not_of(' ');
-  return start != std::string_view::npos && upperTail.find("/B", start) != std::string_view::npos;
-}
+bool HasMonoSwitch(std::string_view upperTail) { return upperTail.find("/B") != std::string_view::npos; }
 
 ScreenConfig MakeScreenConfig(int16_t adapterCode, bool mono, MenuFamily family) {
   ScreenConfig c;
@@ -34,6 +34,17 @@ ScreenConfig MakeScreenConfig(int16_t adapterCode, bool mono, MenuFamily family)
   }
   c.cursorLine = (adapterCode >= 3 && adapterCode <= 5) ? 7 : 12;
   return c;
+}
+
+}  // namespace screenkit
+
+namespace screenkit {
+
+ScreenConfig MenuStartup(MenuFamily family) {
+  int16_t present = 0;
+  MouseReset(present);
+  int16_t code = DetectAdapter();
+  return MakeScreenConfig(code, HasMonoSwitch(runtime::CommandTail()), family);
 }
 
 }  // namespace screenkit
