@@ -128,4 +128,10 @@ void Machine::Sleep(int seconds) {
 
 void Machine::Sound(int hertz, double seconds) { backend_->Sound(hertz, seconds); }
 
+void Machine::Warning() {
+  constexpr double kSixteenth = 0.125;  // at 120 quarter notes a minute
+  Sound(311, kSixteenth);
+  Sound(247, kSixteenth);
+}
+
 }  // namespace platform

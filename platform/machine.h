@@ -48,6 +48,9 @@ class Machine {
   std::string Date();
   void Sleep(int seconds);
   void Sound(int hertz, double seconds);
+  // The two-note warning: two sixteenth notes, D sharp above middle C and the
+  // B four semitones below it.
+  void Warning();
 
   Memory& memory() { return memory_; }
   Video& video() { return video_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -328,6 +329,16 @@ TEST(Clock, SleepEndsOnAKeyAndAcrossMidnight) {
   pc.Sleep(5);
   EXPECT_NEAR(backend.Now() - start, 0.5, 0.1);
   EXPECT_EQ(pc.WaitKey() & 0xFF, 'k');  // the key stays for the program
+}
+
+TEST(Clock, WarningIsTwoNotesFourSemitonesApart) {
+  HeadlessBackend backend;
+  Machine pc(backend);
+  pc.Warning();
+  ASSERT_EQ(backend.Sounds().size(), 2u);
+  double ratio = double(backend.Sounds()[0].first) / backend.Sounds()[1].first;
+  EXPECT_NEAR(ratio, std::pow(2.0, 4.0 / 12), 0.01);
+  EXPECT_DOUBLE_EQ(backend.Sounds()[0].second, backend.Sounds()[1].second);
 }
 
 TEST(Headless, ScriptTimesAndScreenDump) {
