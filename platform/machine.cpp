@@ -35,7 +35,9 @@ Machine::Machine(Backend& backend, int adapterCode, std::optional<std::string> p
   backend.Attach(*this);
 }
 
-Machine::~Machine() { current = previous_; }
+Machine::~Machine() {
+  if (current == this) current = previous_;
+}
 
 void Machine::FeedKeyboard() {
   if (!keyboard_.Empty()) return;
@@ -74,7 +76,7 @@ void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
       break;
     case 0x33: {
       uint16_t fn = r.ax;
-      backend_->Poll();
+      if (fn != 0) backend_->Poll();  // what arrives before a reset belongs after it
       mouse_.Interrupt(r, buffer);
       // A poll that finds no press gives the time slice back.
       bool empty = (fn == 3 && r.bx == 0) || ((fn == 5 || fn == 6) && r.bx == 0);
