@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -49,6 +50,9 @@ class Backend {
   // Hand the terminal to a child program, and take it back afterwards.
   virtual void SuspendForChild() {}
   virtual void ResumeAfterChild() {}
+  // Before the interactive command interpreter `shell` starts: lets the backend
+  // add arguments or environment so that the interpreter knows EXIT.
+  virtual void PrepareShell(std::string& /*shell*/, std::vector<std::string>& /*args*/) {}
 
  protected:
   Machine* machine_ = nullptr;

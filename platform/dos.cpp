@@ -152,7 +152,9 @@ SpawnResult Dos::RunShell() {
     }
   }
   if (shell.empty()) shell = "/bin/sh";
-  return Spawn(shell, {});
+  std::vector<std::string> args;
+  backend_->PrepareShell(shell, args);
+  return Spawn(shell, args);
 }
 
 SpawnResult Dos::Spawn(const std::string& path, const std::vector<std::string>& args) {

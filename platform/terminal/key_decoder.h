@@ -1,0 +1,66 @@
+// Turns the bytes a terminal sends into the PC's key words and into mouse
+// reports: plain and UTF-8 characters, Esc and Alt-letters, CSI and SS3
+// sequences of xterm, screen, rxvt and the Linux console, and xterm mouse
+// reports (SGR and the older X10 form). Unknown sequences are swallowed whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform::terminal {
+
+// Mouse state after a report: the cell under the pointer (1-based) and the
+// PC's button bits (bit 0 left, bit 1 right, bit 2 middle).
+struct MouseReport {
+  int col = 1, row = 1;
+  int buttons = 0;
+  bool operator==(const MouseReport&) const = default;
+};
+
+struct InputEvent {
+  enum class Kind { Key, Mouse } kind = Kind::Key;
+  KeyWord key = 0;
+  MouseReport mouse;
+  bool operator==(const InputEvent&) const = default;
+};
+
+class KeyDecoder {
+ public:
+  // Decodes `bytes` after whatever was pending; complete keys and reports are
+  // appended to `out`. A sequence that is still incomplete stays pending.
+  void Feed(std::string_view bytes, std::vector<InputEvent>& out);
+  // No more bytes came within the delay: a lone Esc is the Esc key, Esc with
+  // one byte an Alt key, anything longer is dropped.
+  void Expire(std::vector<InputEvent>& out);
+  bool Pending() const { return !pending_.empty(); }
+  // How long to wait for the rest of the pending bytes, in milliseconds: short
+  // while they may be a key typed by hand (Esc, Alt-O), longer inside a sequence.
+  int PendingDelayMs() const;
+
+  // Keypad keys reported apart (application keypad): digits with Num Lock on,
+  // cursor keys with it off.
+  void SetNumLock(bool on) { numLock_ = on; }
+
+  static constexpr int kEscDelayMs = 25;
+  static constexpr int kSequenceDelayMs = 150;
+
+ private:
+  // Decodes one item at the start of `s`; returns the bytes it used, or 0 when
+  // `s` holds only the beginning of an item.
+  std::size_t DecodeOne(std::string_view s, std::vector<InputEvent>& out);
+  std::size_t DecodeCsi(std::string_view s, std::vector<InputEvent>& out);
+  std::size_t DecodeSs3(std::string_view s, std::vector<InputEvent>& out);
+  std::size_t DecodeUtf8(std::string_view s, std::vector<InputEvent>& out);
+  void Mouse(int code, int col, int row, bool release, bool sgr, std::vector<InputEvent>& out);
+  void Keypad(char final, std::vector<InputEvent>& out);
+
+  std::string pending_;
+  int buttons_ = 0;
+  bool numLock_ = false;
+};
+
+}  // namespace platform::terminal

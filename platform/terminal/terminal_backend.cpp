@@ -1,0 +1,407 @@
+#include "platform/terminal/terminal_backend.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/adapter.h"
+#include "platform/codepage437.h"
+#include "platform/machine.h"
+#include "platform/terminal/terminal_guard.h"
+#include "platform/terminal/terminal_profile.h"
+
+// Last: the curses header defines macros with common names.
+#include <ncursesw/curses.h>
+
+namespace platform::terminal {
+
+namespace {
+
+// An empty poll waits this long for input before it gives control back.
+constexpr int kIdleMs = 10;
+// A poll that finds input presents at most this often, so that a screen being
+// drawn between polls does not reach the terminal in pieces; an empty poll,
+// a wait or a read of the clock presents at once.
+constexpr auto kPollPresentInterval = std::chrono::milliseconds(20);
+// Keys the backend holds beyond this many (a runaway paste) are dropped.
+constexpr std::size_t kMaxQueuedKeys = 4096;
+
+constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Alt sends Esc before the key (xterm's metaSendsEscape), saved and restored.
+constexpr const char* kMetaOn = "\x1b[?1036s\x1b[?1036h";
+constexpr const char* kMetaOff = "\x1b[?1036r";
+
+std::string Cap(const char* name) {
+  char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return s;
+}
+
+void EnsureUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset && std::strcmp(codeset, "UTF-8") == 0) return;
+  // The glyphs need UTF-8; terminals today speak it even where the locale is plain C.
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+int MsUntil(std::chrono::steady_clock::time_point t) {
+  auto left =
+      std::chrono::duration_cast<std::chrono::microseconds>(t - std::chrono::steady_clock::now());
+  return left.count() <= 0 ? 0 : int((left.count() + 999) / 1000);
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+    throw std::runtime_error("standard input and output must be a terminal");
+  if (!guard::Begin(STDIN_FILENO)) throw std::runtime_error("cannot read the terminal's modes");
+  EnsureUtf8Locale();
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') throw std::runtime_error("TERM is not set");
+  if (!newterm(term, stdout, stdin))
+    throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
+  open_ = true;
+  guard::SetTakenOver(true);
+  raw();
+  noecho();
+  nonl();
+  // Bytes arrive exactly as typed: no CR/LF translation, no flow control.
+  termios modes{};
+  ::tcgetattr(STDIN_FILENO, &modes);
+  modes.c_iflag &= ~tcflag_t(ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  ::tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+  def_prog_mode();
+  guard::SetProgramModes(modes);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  idlok(stdscr, FALSE);
+
+  if (!NoColourRequested(std::getenv("NO_COLOR")) && has_colors()) {
+    start_color();
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    mode_ = COLORS >= 16 && COLOR_PAIRS >= 128 ? ColourMode::Colour16 : ColourMode::Colour8;
+    int fgs = mode_ == ColourMode::Colour16 ? 16 : 8;
+    for (int fg = 0; fg < fgs; ++fg)
+      for (int bg = 0; bg < 8; ++bg)
+        if (int pair = PairOf(fg, bg); pair != 0) init_pair(short(pair), short(fg), short(bg));
+  } else {
+    mode_ = ColourMode::Monochrome;
+  }
+
+  std::string name = term;
+  mouse_ = TerminalHasMouse(name, !Cap("kmous").empty());
+  civis_ = Cap("civis");
+  cnorm_ = Cap("cnorm");
+  cursorStyle_ = Cap("Ss");
+  if (cursorStyle_.empty() && TakesCursorStyle(name)) cursorStyle_ = "\x1b[%p1%d q";
+  std::string resetStyle;
+  if (!cursorStyle_.empty()) {
+    resetStyle = Cap("Se");
+    if (resetStyle.empty()) resetStyle = "\x1b[0 q";
+  }
+  std::string extrasOn = Cap("smkx"), extrasOff;
+  if (mouse_) {
+    extrasOn += std::string(kMouseOn) + kMetaOn;
+    extrasOff = std::string(kMouseOff) + kMetaOff;
+  }
+  handOver_ = extrasOff + resetStyle + Cap("sgr0") + cnorm_ + Cap("rmkx");
+  enter_ = Cap("smcup") + extrasOn;
+  leave_ = handOver_ + Cap("rmcup");
+  guard::SetSequences(enter_, leave_);
+
+  CheckSize();
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  guard::Write(extrasOn);
+}
+
+TerminalBackend::~TerminalBackend() { Close(); }
+
+int TerminalBackend::AdapterCode() const {
+  return mode_ == ColourMode::Monochrome ? kMonochromeAdapter : kDefaultAdapter;
+}
+
+void TerminalBackend::Close() {
+  if (!open_) return;
+  open_ = false;
+  shell_.Finish();
+  guard::Write(handOver_);
+  endwin();
+  ::tcsetattr(STDIN_FILENO, TCSADRAIN, &guard::OriginalModes());
+  guard::SetTakenOver(false);
+}
+
+void TerminalBackend::CheckSize() {
+  winsize ws{};
+  int rows = LINES, cols = COLS;
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    rows = ws.ws_row;
+    cols = ws.ws_col;
+  }
+  if (rows == rows_ && cols == cols_) return;
+  if (rows != LINES || cols != COLS) resizeterm(rows, cols);
+  rows_ = rows;
+  cols_ = cols;
+  fits_ = rows >= kRows && cols >= kColumns;
+  werase(stdscr);
+  Redraw();
+  if (!fits_) DrawSizeMessage();
+}
+
+void TerminalBackend::Redraw() {
+  damage_.Invalidate();
+  lastWrites_ = ~uint64_t(0);
+  haveCursor_ = false;
+  clearok(curscr, TRUE);
+}
+
+void TerminalBackend::DrawSizeMessage() {
+  char need[64], have[64];
+  std::snprintf(need, sizeof need, "This screen needs %d x %d characters;", kColumns, kRows);
+  std::snprintf(have, sizeof have, "the terminal has %d x %d.", cols_, rows_);
+  werase(stdscr);
+  wattrset(stdscr, A_NORMAL);
+  int top = std::max(0, rows_ / 2 - 1);
+  int row = top;
+  for (const char* line : {need, have}) {
+    int len = int(std::strlen(line));
+    int col = std::max(0, (cols_ - len) / 2);
+    if (row < rows_) mvwaddnstr(stdscr, row, col, line, std::max(0, cols_ - col));
+    ++row;
+  }
+  wmove(stdscr, std::min(top, rows_ - 1), 0);
+  wnoutrefresh(stdscr);
+  doupdate();
+  guard::Write(civis_);
+  haveCursor_ = false;
+}
+
+void TerminalBackend::HandleSignals() {
+  if (guard::TakeContinued()) {
+    guard::DrainWake();
+    guard::Retake();
+    rows_ = cols_ = 0;  // look at the size again and send everything
+    CheckSize();
+  }
+  if (guard::TakeResized()) {
+    guard::DrainWake();
+    CheckSize();
+  }
+}
+
+void TerminalBackend::DrawCells(const std::vector<CellRun>& runs, const Frame& frame) {
+  cchar_t cells[kColumns];
+  for (const CellRun& run : runs) {
+    for (int i = 0; i < run.length; ++i) {
+      uint16_t cell = frame[run.row * kColumns + run.col + i];
+      CellStyle s = StyleOf(uint8_t(cell >> 8), mode_);
+      wchar_t text[2] = {s.hidden ? L' ' : wchar_t(Cp437ToUnicode(uint8_t(cell))), 0};
+      attr_t a = A_NORMAL;
+      if (s.bold) a |= A_BOLD;
+      if (s.blink) a |= A_BLINK;
+      if (s.underline) a |= A_UNDERLINE;
+      if (s.reverse) a |= A_REVERSE;
+      short pair = mode_ == ColourMode::Monochrome ? 0 : short(PairOf(s.fg, s.bg));
+      setcchar(&cells[i], text, a, pair, nullptr);
+    }
+    mvwadd_wchnstr(stdscr, run.row, run.col, cells, run.length);
+  }
+}
+
+std::string TerminalBackend::CursorShapeBytes(bool block) const {
+  if (cursorStyle_.empty()) return {};
+  const char* s = tparm(cursorStyle_.c_str(), block ? 1 : 3);  // blinking, as on the PC
+  return s ? std::string(s) : std::string();
+}
+
+void TerminalBackend::ShowCursor(const CursorView& cursor) {
+  std::string out;
+  if (!haveCursor_ || cursor.visible != lastCursor_.visible)
+    out += cursor.visible ? cnorm_ : civis_;
+  if (cursor.visible && (!haveCursor_ || !lastCursor_.visible || cursor.block != lastCursor_.block))
+    out += CursorShapeBytes(cursor.block);
+  guard::Write(out);
+  lastCursor_ = cursor;
+  haveCursor_ = true;
+}
+
+void TerminalBackend::Present() {
+  if (!open_ || machine_ == nullptr) return;
+  lastPresent_ = Clock::now();
+  HandleSignals();
+  if (!fits_) return;
+  Machine& m = *machine_;
+  Mouse& mouse = m.mouse();
+  auto pointer = std::make_tuple(mouse.PointerShown(), mouse.X(), mouse.Y(), mouse.ScreenMask(),
+                                 mouse.PointerMask(), m.video().ActivePage());
+  bool changed = false;
+  if (m.memory().VideoWrites() != lastWrites_ || pointer != lastPointer_) {
+    lastWrites_ = m.memory().VideoWrites();
+    lastPointer_ = pointer;
+    Frame frame = ComposeFrame(m);
+    std::vector<CellRun> runs = damage_.Update(frame);
+    if (!runs.empty()) {
+      DrawCells(runs, frame);
+      changed = true;
+    }
+  }
+  CursorView cursor = CursorOf(m.video());
+  if (!haveCursor_ || cursor != lastCursor_) changed = true;
+  if (!changed) return;
+  wmove(stdscr, std::clamp(cursor.row, 0, kRows - 1), std::clamp(cursor.col, 0, kColumns - 1));
+  wnoutrefresh(stdscr);
+  doupdate();
+  ShowCursor(cursor);
+}
+
+void TerminalBackend::ReadInput(int timeoutMs) {
+  HandleSignals();
+  std::vector<InputEvent> events;
+  auto deadline = pendingSince_ + std::chrono::milliseconds(decoder_.PendingDelayMs());
+  if (decoder_.Pending()) {
+    if (Clock::now() >= deadline) {
+      decoder_.Expire(events);
+    } else {
+      timeoutMs = std::min(timeoutMs, MsUntil(deadline));
+    }
+  }
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {guard::WakeFd(), POLLIN, 0}};
+  int n = ::poll(fds, guard::WakeFd() >= 0 ? 2 : 1, timeoutMs);
+  if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+    char buf[4096];
+    ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (got > 0) {
+      if (decoder_.Pending() && Clock::now() >= deadline) decoder_.Expire(events);
+      if (machine_) decoder_.SetNumLock(machine_->keyboard().NumLock());
+      decoder_.Feed(std::string_view(buf, std::size_t(got)), events);
+      pendingSince_ = Clock::now();
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      // The terminal has gone away: end as a hang-up does.
+      ::raise(SIGHUP);
+      guard::Restore();
+      std::_Exit(129);
+    }
+  } else if (decoder_.Pending() && Clock::now() >= deadline) {
+    decoder_.Expire(events);
+  }
+  Deliver(events);
+  HandleSignals();
+}
+
+void TerminalBackend::Deliver(const std::vector<InputEvent>& events) {
+  for (const InputEvent& e : events) {
+    if (e.kind == InputEvent::Kind::Key) {
+      if (keys_.size() < kMaxQueuedKeys) keys_.push_back(e.key);
+    } else if (machine_) {
+      machine_->mouse().HardwareMove((e.mouse.col - 1) * 8, (e.mouse.row - 1) * 8);
+      machine_->mouse().HardwareButtons(e.mouse.buttons);
+    }
+  }
+}
+
+std::optional<KeyWord> TerminalBackend::TakeKey() {
+  if (keys_.empty()) return std::nullopt;
+  KeyWord k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+void TerminalBackend::DiscardTypedKeys() { keys_.clear(); }
+
+void TerminalBackend::Poll() {
+  ReadInput(0);
+  if (Clock::now() - lastPresent_ >= kPollPresentInterval) Present();
+}
+
+void TerminalBackend::Idle() {
+  Present();
+  ReadInput(kIdleMs);
+}
+
+double TerminalBackend::TimeOfDay() {
+  Present();
+  // A program reading the clock in a loop is waiting: give the time slice back.
+  auto now = Clock::now();
+  ReadInput(now - lastClockRead_ < std::chrono::milliseconds(2) ? 1 : 0);
+  lastClockRead_ = Clock::now();
+  timespec ts{};
+  ::clock_gettime(CLOCK_REALTIME, &ts);
+  tm local{};
+  ::localtime_r(&ts.tv_sec, &local);
+  int hundredths = int(ts.tv_nsec / 10000000);
+  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + hundredths / 100.0;
+}
+
+std::string TerminalBackend::Date() {
+  std::time_t t = std::time(nullptr);
+  tm local{};
+  ::localtime_r(&t, &local);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return buf;
+}
+
+void TerminalBackend::Sound(int hertz, double seconds) {
+  // The terminal has only its bell: one ring for a tune, none for silence.
+  if (hertz < 37 || hertz > 20000 || seconds <= 0) return;
+  auto now = Clock::now();
+  if (now - lastBell_ < std::chrono::milliseconds(300)) return;
+  lastBell_ = now;
+  std::string bell = Cap("bel");
+  guard::Write(bell.empty() ? std::string("\a") : bell);
+}
+
+void TerminalBackend::SuspendForChild() {
+  Present();
+  guard::Write(handOver_);
+  ::tcsetattr(STDIN_FILENO, TCSADRAIN, &guard::OriginalModes());
+  guard::SetTakenOver(false);
+  guard::SetChildRunning(true);
+}
+
+void TerminalBackend::ResumeAfterChild() {
+  guard::SetChildRunning(false);
+  // A child that changed the foreground process group and died leaves us in
+  // the background, where reading the terminal would stop us.
+  pid_t group = ::getpgrp();
+  if (::tcgetpgrp(STDIN_FILENO) != group) {
+    struct sigaction ignore {
+    }, old{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGTTOU, &ignore, &old);
+    ::tcsetpgrp(STDIN_FILENO, group);
+    ::sigaction(SIGTTOU, &old, nullptr);
+  }
+  shell_.Finish();
+  guard::TakeContinued();
+  guard::Retake();
+  rows_ = cols_ = 0;
+  CheckSize();
+  Present();
+}
+
+void TerminalBackend::PrepareShell(std::string& shell, std::vector<std::string>& args) {
+  shell_.Prepare(shell, args);
+}
+
+}  // namespace platform::terminal

@@ -1,0 +1,201 @@
+#include "platform/terminal/terminal_guard.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::terminal::guard {
+
+namespace {
+
+constexpr std::size_t kMaxSequence = 1024;
+
+int ttyFd = -1;
+termios original{};
+termios program{};
+bool haveProgram = false;
+char enterBytes[kMaxSequence];
+std::size_t enterLength = 0;
+char leaveBytes[kMaxSequence];
+std::size_t leaveLength = 0;
+volatile sig_atomic_t takenOver = 0;
+volatile sig_atomic_t childRunning = 0;
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t continued = 0;
+int wakePipe[2] = {-1, -1};
+
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+struct sigaction previous[65];
+
+void Wake() {
+  if (wakePipe[1] >= 0) {
+    char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(wakePipe[1], &c, 1);
+  }
+}
+
+void OnEnd(int sig) {
+  if (childRunning && (sig == SIGINT || sig == SIGQUIT)) return;  // the child's key
+  int saved = errno;
+  Restore();
+  ::sigaction(sig, &previous[sig], nullptr);
+  ::raise(sig);  // delivered with the previous disposition once this returns
+  errno = saved;
+}
+
+void OnFatal(int sig, siginfo_t* info, void*) {
+  Restore();
+  ::sigaction(sig, &previous[sig], nullptr);
+  // A fault raised by the hardware repeats when the handler returns and then
+  // reaches the previous handler with its own details; a sent one is raised.
+  if (info == nullptr || info->si_code <= 0 || sig == SIGABRT) ::raise(sig);
+}
+
+void OnStop(int) {
+  int saved = errno;
+  bool mine = !childRunning;
+  if (mine) Restore();
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  struct sigaction self {};
+  ::sigaction(SIGTSTP, &dfl, &self);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  ::raise(SIGTSTP);  // stops here until continued
+  ::sigaction(SIGTSTP, &self, nullptr);
+  if (mine) {
+    continued = 1;
+    Wake();
+  }
+  errno = saved;
+}
+
+void OnContinue(int) {
+  if (childRunning) return;
+  int saved = errno;
+  continued = 1;
+  Wake();
+  errno = saved;
+}
+
+void OnWinch(int) {
+  int saved = errno;
+  resized = 1;
+  Wake();
+  errno = saved;
+}
+
+void Handle(int sig, void (*handler)(int)) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(sig, &sa, &previous[sig]);
+}
+
+void AtExit() { Restore(); }
+
+void Copy(const std::string& from, char* to, std::size_t& length) {
+  length = std::min(from.size(), kMaxSequence);
+  std::memcpy(to, from.data(), length);
+}
+
+}  // namespace
+
+bool Begin(int fd) {
+  if (::tcgetattr(fd, &original) != 0) return false;
+  ttyFd = fd;
+  static bool installed = false;
+  if (installed) return true;
+  installed = true;
+  if (::pipe(wakePipe) == 0) {
+    for (int end : wakePipe) {
+      ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
+      ::fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  for (int sig : kEndSignals) {
+    Handle(sig, OnEnd);
+    if (previous[sig].sa_handler == SIG_IGN) ::sigaction(sig, &previous[sig], nullptr);  // nohup
+  }
+  for (int sig : kFatalSignals) {
+    struct sigaction sa {};
+    sa.sa_sigaction = OnFatal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_SIGINFO;
+    ::sigaction(sig, &sa, &previous[sig]);
+  }
+  Handle(SIGTSTP, OnStop);
+  Handle(SIGCONT, OnContinue);
+  Handle(SIGWINCH, OnWinch);
+  std::atexit(AtExit);
+  return true;
+}
+
+void SetSequences(const std::string& enter, const std::string& leave) {
+  Copy(enter, enterBytes, enterLength);
+  Copy(leave, leaveBytes, leaveLength);
+}
+
+void SetProgramModes(const termios& modes) {
+  program = modes;
+  haveProgram = true;
+}
+
+const termios& OriginalModes() { return original; }
+
+void Write(const char* bytes, std::size_t length) {
+  while (length > 0 && ttyFd >= 0) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes += n;
+    length -= std::size_t(n);
+  }
+}
+
+void Restore() {
+  if (!takenOver) return;
+  takenOver = 0;
+  Write(leaveBytes, leaveLength);
+  ::tcsetattr(ttyFd, TCSADRAIN, &original);
+}
+
+void Retake() {
+  if (haveProgram) ::tcsetattr(ttyFd, TCSADRAIN, &program);
+  Write(enterBytes, enterLength);
+  takenOver = 1;
+}
+
+void SetTakenOver(bool taken) { takenOver = taken ? 1 : 0; }
+void SetChildRunning(bool running) { childRunning = running ? 1 : 0; }
+
+bool TakeResized() {
+  bool r = resized;
+  resized = 0;
+  return r;
+}
+
+bool TakeContinued() {
+  bool c = continued;
+  continued = 0;
+  return c;
+}
+
+int WakeFd() { return wakePipe[0]; }
+
+void DrainWake() {
+  char buf[64];
+  while (wakePipe[0] >= 0 && ::read(wakePipe[0], buf, sizeof buf) > 0) {
+  }
+}
+
+}  // namespace platform::terminal::guard

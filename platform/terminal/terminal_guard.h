@@ -1,0 +1,49 @@
+// Keeps the terminal restorable from anywhere: the modes it had when the
+// program took it over, the bytes that undo what the program switched on, and
+// the signal handlers that give the terminal back on a fatal or terminating
+// signal, on a stop (Ctrl-Z from a job-control shell, SIGTSTP) and at exit.
+// Everything a handler touches is prepared beforehand; handlers only write(2),
+// tcsetattr(3) and set flags.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+namespace platform::terminal::guard {
+
+// Remembers the modes of the terminal on `fd` as found, installs the handlers
+// (before the curses library looks at them, so that it keeps out) and an exit
+// hook. Returns false when `fd` is no terminal.
+bool Begin(int fd);
+// The bytes that take the terminal over (sent again after a stop) and those
+// that give it back; the program's terminal modes to restore after a stop.
+void SetSequences(const std::string& enter, const std::string& leave);
+void SetProgramModes(const termios& modes);
+const termios& OriginalModes();
+
+// Gives the terminal back: the leave bytes and the original modes. Safe in a
+// signal handler; does nothing when the terminal is not taken over.
+void Restore();
+// Takes it over again (program modes and enter bytes).
+void Retake();
+// Marks the terminal as taken over, or handed over (to a child or at the end).
+void SetTakenOver(bool taken);
+
+// While a child runs, Ctrl-C and Ctrl-\ are the child's, and a stop or a
+// continue does not touch the terminal.
+void SetChildRunning(bool running);
+
+// Flags set by handlers: the window size changed, the program continued after
+// a stop. Each call clears its flag.
+bool TakeResized();
+bool TakeContinued();
+// Readable when a handler set a flag, so that a wait for input ends.
+int WakeFd();
+void DrainWake();
+
+// Writes all of `bytes` to the terminal (async-signal-safe).
+void Write(const char* bytes, std::size_t length);
+inline void Write(const std::string& s) { Write(s.data(), s.size()); }
+
+}  // namespace platform::terminal::guard
