@@ -22,7 +22,9 @@ struct Effects : testing::Test {
   platform::Machine pc{backend};
   runtime::ProgramScope run{""};
   screenkit::ConsoleScope console;
-  std::string path = testing::TempDir() + "zel_image_test.scr";
+  // One file per test: the tests of this suite may run at the same time.
+  std::string path = testing::TempDir() + "zel_image_" +
+                     testing::UnitTest::GetInstance()->current_test_info()->name() + ".scr";
 
   void TearDown() override { std::remove(path.c_str()); }
 
