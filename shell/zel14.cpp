@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fuelcalc/volume_screens.h"
 #include "platform/codepage437.h"
 #include "platform/machine.h"
 #include "runtime/failure.h"
@@ -88,6 +89,9 @@ ActionTable DefaultActions() {
   ActionTable t;
   for (auto& a : t) a = {true, nullptr};  // screens still to come return at once
   t[1] = Command("Zelview ADDRESS");
+  t[2].run = fuelcalc::Table6B;
+  t[3].run = fuelcalc::Table24B;
+  t[4].run = fuelcalc::Table54B;
   t[6].clear = t[7].clear = t[12].clear = false;
   t[10] = Command("Zelview FUELQUAL");
   t[11] = Command("ZelMSDS.exe");

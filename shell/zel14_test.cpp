@@ -166,6 +166,16 @@ TEST_F(Zel14Test, SystemItemShowsTheGreyScreenBeforeTheShell) {
   EXPECT_EQ(Cut(19, 32, 46), "SYSTEM [DOS]...");
 }
 
+TEST_F(Zel14Test, VolumeCorrectionFromTheMenuAndBack) {
+  Start(Script().Press("Home Down Down Down Enter Enter Enter Enter"));
+  RunUntilIdle();
+  EXPECT_EQ(Cut(16, 17, 63), " Quantity     =       242.40 tonnes   [in Air] ");
+  Start(Script().Press("Home Down Down Down Enter Enter Enter Enter Esc"));
+  RunUntilIdle();
+  EXPECT_EQ(Cut(14, 32, 46), "API TABLE 54B..");  // item 4 fits in the first window
+  EXPECT_EQ(Attrs(14, 31, 46), Repeat("1F", 16));
+}
+
 TEST_F(Zel14Test, FirstFailureReturnsToTheMenuAndTheSecondEndsTheRun) {
   ActionTable actions = DefaultActions();
   actions[12] = {true, [] { runtime::Fail(runtime::FailureKind::Overflow); }};

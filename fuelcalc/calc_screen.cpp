@@ -1,0 +1,122 @@
+#include "fuelcalc/calc_screen.h"
+
+#include "runtime/display_mask.h"
+#include "runtime/number_parse.h"
+#include "runtime/screen_text.h"
+#include "screenkit/console.h"
+#include "screenkit/field_editor.h"
+
+namespace fuelcalc {
+
+void PrintAt(int row, int col, const std::string& text) {
+  runtime::Locate(row, col);
+  runtime::Print(text, false);
+}
+
+FieldEnd EnterFieldText(NumberField& f, int16_t enterAttr) {
+  std::string padded = f.text;
+  if (int(padded.size()) < f.width) padded.resize(std::size_t(f.width), ' ');
+  PrintAt(f.labelRow, f.labelCol, f.label);
+  PrintAt(f.unitRow, f.unitCol, f.unit);
+  runtime::Locate(f.row, f.col);
+  int16_t attr = kEditAttr;
+  screenkit::PrintAttr(padded, attr);
+  for (;;) {
+    std::string key = runtime::Inkey();
+    if (key.empty()) continue;
+    if (key == "\x1B") return FieldEnd::Escaped;
+    if (key == "\r") {
+      runtime::Locate(f.row, f.col);
+      int16_t back = enterAttr;
+      screenkit::PrintAttr(padded, back);
+      f.text = padded;
+      return FieldEnd::Accepted;
+    }
+    if (key.size() != 1) continue;
+    char c = key[0];
+    bool first = (c >= '0' && c <= '9') || (c != '\0' && f.moreFirstKeys.find(c) != std::string::npos);
+    if (!first) continue;
+    std::string text(std::size_t(f.width), ' ');
+    screenkit::StuffKeys(key);
+    runtime::ShowCursor(false);
+    int16_t len = 0, code = 13, numeric = 1, upcase = 0, done = kDoneAttr, edit = kEditAttr;
+    int16_t row = int16_t(f.row), col = int16_t(f.col);
+    screenkit::FieldEditor(text, len, code, numeric, upcase, done, edit, row, col);
+    text.resize(std::size_t(len));
+    f.text = text;
+    return FieldEnd::Accepted;
+  }
+}
+
+float FieldNumber(const NumberField& f) { return runtime::ParseSingle(f.text); }
+
+void PrintMasked(const NumberField& f, const std::string& mask, double value) {
+  PrintAt(f.row, f.col, runtime::FormatMask(mask, value));
+}
+
+void EraseFieldRow(const NumberField& f) {
+  PrintAt(f.row, f.eraseCol, std::string(std::size_t(f.eraseLength), ' '));
+}
+
+bool EntrySequence(std::span<NumberField> fields, int16_t firstEnterAttr,
+                   const std::function<void(NumberField&, int)>& accepted) {
+  int k = 0;
+  while (k < int(fields.size())) {
+    NumberField& f = fields[std::size_t(k)];
+    if (EnterFieldText(f, k == 0 ? firstEnterAttr : kDoneAttr) == FieldEnd::Escaped) {
+      if (k == 0) return false;
+      EraseFieldRow(f);
+      --k;
+      continue;
+    }
+    accepted(f, k);
+    ++k;
+  }
+  return true;
+}
+
+void PrintResult(int row, int col, int fg, int bg, const std::string& label,
+                 const std::string& mask, double value, const std::string& unit) {
+  runtime::Color(fg, bg);
+  PrintAt(row, col, label + runtime::FormatMask(mask, value) + unit);
+}
+
+DensityUnit DensityUnitOf(double v) {
+  if (v < 2) return DensityUnit::KgPerLitre;
+  if (v > 500) return DensityUnit::KgPerCubicMetre;
+  return DensityUnit::AsTyped;
+}
+
+void DrawCalcWindow(screenkit::WindowSpec& w) { screenkit::CalcWindowBox(w); }
+
+int CentredColumn(const std::string& text) { return 40 - int(text.size()) / 2; }
+
+void RangeMessage(const std::string& table) {
+  runtime::Color(15, 1);
+  PrintAt(13, 20, " Data is Outside the Range of Table " + table + " ");
+  runtime::Color(0, 11);
+}
+
+bool ResultPrompt(screenkit::WindowSpec& w) {
+  w.left = 15;
+  w.top = 21;
+  w.right = 65;
+  w.bottom = 21;
+  w.fg = 7;
+  w.bg = 4;
+  w.style = 3;
+  w.shadow = 1;
+  w.title.clear();
+  DrawCalcWindow(w);
+  runtime::Color(7, 4);
+  PrintAt(21, 19, "Press [Enter] To Continue - [Esc] To Exit");
+  for (;;) {
+    std::string key = runtime::Inkey();
+    if (key == "\r") return true;
+    if (key == "\x1B") return false;
+  }
+}
+
+void LeaveScreen() { runtime::Cls(); }
+
+}  // namespace fuelcalc
