@@ -31,9 +31,7 @@ void Accept54B(NumberField& f, int index) {
           f.unit = "kg/m3 ";
           PrintMasked(f, "####.#", *v);
           break;
-        case DensityUnit::AsTyped:
-          PrintMasked(f, "##.#", *v);
-          break;
+        case DensityUnit::AsTyped: PrintMasked(f, "##.#", *v); break;
       }
       PrintAt(f.unitRow, f.unitCol, f.unit);
       break;
@@ -51,37 +49,32 @@ void Accept54B(NumberField& f, int index) {
 
 void Table54B() {
   NumberField fields[3] = {
-      VolumeField(6, 45, 6, " 991.0", ".", Cp437("Density @ 15 °C  =  ").str(), 21, "kg/m3", 53,
-                  0),
-      VolumeField(7, 45, 6, " 45.00", ".-", " Oil Temperature  = ", 20, Cp437("°C").str(), 53,
-                  39),
+      VolumeField(6, 45, 6, " 991.0", ".", Cp437("Density @ 15 °C  =  ").str(), 21, "kg/m3", 53, 0),
+      VolumeField(7, 45, 6, " 45.00", ".-", " Oil Temperature  = ", 20, Cp437("°C").str(), 53, 39),
       VolumeField(8, 41, 10, "  250000.0", "", " Gross Volume     = ", 20, "litres", 53, 39),
   };
-  screenkit::WindowSpec w;
-  for (;;) {
-    DrawVolumeWindow(w, Cp437(" Table 54B - Correct Volume to 15 °C ").str());
-    VolumeHeadings("Enter Density, Temperature & Gross Volume", 20);
-    if (!EntrySequence(fields, kEditAttr, Accept54B)) break;
-    ResultHeadings();
-    Result54B r = CorrectVolume54B(TypedNumber(fields[0].text), TypedNumber(fields[1].text),
-                                   TypedNumber(fields[2].text));
-    if (!r.inRange) {
-      RangeMessage("54B");
-    } else {
-      PrintResult(12, 18, 0, 11, "VCF          =       ", "#.####", r.vcf, "");
-      PrintResult(13, 18, 0, 11, "Net Volume   = ", "##,###,###.#", r.netVolume,
-                  Cp437(" litres @ 15 °C").str());
-      PrintResult(14, 18, 0, 11, "Mass/Volume  =       ", "#.####", r.massPerVolume,
-                  Cp437(" tonnes/m3 @ 15 °C").str());
-      PrintResult(15, 18, 0, 11, "Dens. x Vol. =    ", "##,###.##", r.tonnesInVacuo,
-                  " tonnes [in Vacuo]");
-      PrintResult(16, 17, 15, 1, " Quantity     =    ", "##,###.##", r.tonnesInAir,
-                  " tonnes   [in Air] ");
-      CloseResults();
-    }
-    if (!ResultPrompt(w)) break;
-  }
-  LeaveScreen();
+  VolumeScreenSpec spec;
+  spec.table = "54B";
+  spec.title = Cp437(" Table 54B - Correct Volume to 15 °C ").str();
+  spec.prompt = "Enter Density, Temperature & Gross Volume";
+  spec.promptCol = 20;
+  spec.accepted = Accept54B;
+  spec.results = [](std::span<NumberField> f) {
+    Result54B r =
+        CorrectVolume54B(TypedNumber(f[0].text), TypedNumber(f[1].text), TypedNumber(f[2].text));
+    if (!r.inRange) return false;
+    PrintResult(12, 18, 0, 11, "VCF          =       ", "#.####", r.vcf, "");
+    PrintResult(13, 18, 0, 11, "Net Volume   = ", "##,###,###.#", r.netVolume,
+                Cp437(" litres @ 15 °C").str());
+    PrintResult(14, 18, 0, 11, "Mass/Volume  =       ", "#.####", r.massPerVolume,
+                Cp437(" tonnes/m3 @ 15 °C").str());
+    PrintResult(15, 18, 0, 11, "Dens. x Vol. =    ", "##,###.##", r.tonnesInVacuo,
+                " tonnes [in Vacuo]");
+    PrintResult(16, 17, 15, 1, " Quantity     =    ", "##,###.##", r.tonnesInAir,
+                " tonnes   [in Air] ");
+    return true;
+  };
+  RunVolumeScreen(spec, fields);
 }
 
 }  // namespace fuelcalc

@@ -27,9 +27,7 @@ void Accept6B(NumberField& f, int index) {
       if (t.fits) PrintMasked(f, "####.#", t.rounded);
       break;
     }
-    case 2:
-      PrintMasked(f, "#####.##", *v);
-      break;
+    case 2: PrintMasked(f, "#####.##", *v); break;
   }
 }
 
@@ -38,36 +36,34 @@ void Accept6B(NumberField& f, int index) {
 void Table6B() {
   NumberField fields[3] = {
       VolumeField(6, 44, 5, "11.20", ".-", Cp437("API Gravity @ 60 °F  =  ").str(), 21, "", 53, 0),
-      VolumeField(7, 43, 6, "116.30", ".-", " Oil Temperature  = ", 20, Cp437("°F").str(), 50,
-                  39),
+      VolumeField(7, 43, 6, "116.30", ".-", " Oil Temperature  = ", 20, Cp437("°F").str(), 50, 39),
       VolumeField(8, 41, 8, " 1500.00", "", " Gross Volume     = ", 20, "Barrels", 51, 40),
   };
-  screenkit::WindowSpec w;
-  for (;;) {
-    DrawVolumeWindow(w, Cp437(" Table 6B - Correct Volume to 60 °F ").str());
+  VolumeScreenSpec spec;
+  spec.table = "6B";
+  spec.title = Cp437(" Table 6B - Correct Volume to 60 °F ").str();
+  spec.prompt = "Enter API Gravity, Temperature & Gross Volume";
+  spec.promptCol = 18;
+  spec.notes = [] {
     runtime::Color(15, 1);
     PrintAt(21, 17, Cp437("  Program Rounds Density To Nearest 0.5°API  ").str());
     PrintAt(22, 17, Cp437(" Program Rounds Temperature To Nearest 0.5°F ").str());
-    VolumeHeadings("Enter API Gravity, Temperature & Gross Volume", 18);
-    if (!EntrySequence(fields, kEditAttr, Accept6B)) break;
-    ResultHeadings();
-    Result6B r = CorrectVolume6B(TypedNumber(fields[0].text), TypedNumber(fields[1].text),
-                                 TypedNumber(fields[2].text));
-    if (!r.inRange) {
-      RangeMessage("6B");
-    } else {
-      PrintResult(12, 18, 0, 11, "VCF           =      ", "#.####", r.vcf, "");
-      PrintResult(13, 18, 0, 11, "Net Volume    =   ", "##,###.##", r.netVolume,
-                  Cp437(" Barrels @ 60 °F").str());
-      PrintResult(14, 18, 0, 11, "Mass per Vol. =     ", "#.#####", r.massPerBarrel,
-                  Cp437(" tonnes/bbl @ 60 °F").str());
-      PrintResult(16, 17, 15, 1, " Quantity      =   ", "##,###.##", r.tonnesInAir,
-                  " tonnes   [in Air] ");
-      CloseResults();
-    }
-    if (!ResultPrompt(w)) break;
-  }
-  LeaveScreen();
+  };
+  spec.accepted = Accept6B;
+  spec.results = [](std::span<NumberField> f) {
+    Result6B r =
+        CorrectVolume6B(TypedNumber(f[0].text), TypedNumber(f[1].text), TypedNumber(f[2].text));
+    if (!r.inRange) return false;
+    PrintResult(12, 18, 0, 11, "VCF           =      ", "#.####", r.vcf, "");
+    PrintResult(13, 18, 0, 11, "Net Volume    =   ", "##,###.##", r.netVolume,
+                Cp437(" Barrels @ 60 °F").str());
+    PrintResult(14, 18, 0, 11, "Mass per Vol. =     ", "#.#####", r.massPerBarrel,
+                Cp437(" tonnes/bbl @ 60 °F").str());
+    PrintResult(16, 17, 15, 1, " Quantity      =   ", "##,###.##", r.tonnesInAir,
+                " tonnes   [in Air] ");
+    return true;
+  };
+  RunVolumeScreen(spec, fields);
 }
 
 }  // namespace fuelcalc

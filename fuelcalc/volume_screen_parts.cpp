@@ -38,6 +38,23 @@ void CloseResults() {
   PrintAt(17, 15, std::string(20, '\xCD'));
 }
 
+void RunVolumeScreen(const VolumeScreenSpec& spec, std::span<NumberField> fields) {
+  screenkit::WindowSpec w;
+  for (;;) {
+    DrawVolumeWindow(w, spec.title);
+    if (spec.notes) spec.notes();
+    VolumeHeadings(spec.prompt, spec.promptCol);
+    if (!EntrySequence(fields, kEditAttr, spec.accepted)) break;
+    ResultHeadings();
+    if (spec.results(fields))
+      CloseResults();
+    else
+      RangeMessage(spec.table);
+    if (!ResultPrompt(w)) break;
+  }
+  LeaveScreen();
+}
+
 NumberField VolumeField(int row, int col, int width, const std::string& text,
                         const std::string& moreFirstKeys, const std::string& label, int labelCol,
                         const std::string& unit, int unitCol, int eraseLength) {
