@@ -1,5 +1,7 @@
 #include "fuelcalc/volume_screens.h"
 
+#include "fuelcalc/calc_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/codepage437.h"
@@ -114,6 +116,22 @@ TEST_F(VolumeScreen, EscGoesBackFieldByFieldAndLeaves) {
   Run(Table54B, Script().Press("x Up F1 - Enter"));
   EXPECT_EQ(Attrs(7, 45, 50), Repeat("1F", 6));
   EXPECT_EQ(Cut(6, 45, 50), " 991.0");
+}
+
+TEST_F(VolumeScreen, EmptiedFieldIsZeroAndComesBackBlank) {
+  Run(Table54B, Script().Press("Enter").Type("5").Press("Left Del Enter Enter Enter Enter Enter"));
+  // On the second drawing the temperature field is blank, waiting for its first key.
+  EXPECT_EQ(Cut(7, 20, 50), " Oil Temperature  =           ");
+  EXPECT_EQ(Attrs(7, 45, 50), Repeat("1F", 6));
+  Run(Table54B, Script().Press("Enter").Type("5").Press("Left Del Enter"));
+  EXPECT_EQ(Cut(7, 45, 50), "  0.00");
+}
+
+TEST(DensityEntry, TwoAndFiveHundredAreTakenAsTyped) {
+  EXPECT_EQ(DensityUnitOf(1.9999), DensityUnit::KgPerLitre);
+  EXPECT_EQ(DensityUnitOf(2), DensityUnit::AsTyped);
+  EXPECT_EQ(DensityUnitOf(500), DensityUnit::AsTyped);
+  EXPECT_EQ(DensityUnitOf(500.01), DensityUnit::KgPerCubicMetre);
 }
 
 TEST_F(VolumeScreen, Table6BDefaults) {
