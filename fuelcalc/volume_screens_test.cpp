@@ -119,7 +119,7 @@ TEST_F(VolumeScreen, EscGoesBackFieldByFieldAndLeaves) {
 }
 
 TEST_F(VolumeScreen, EmptiedFieldIsZeroAndComesBackBlank) {
-  Run(Table54B, Script().Press("Enter").Type("5").Press("Left Del Enter Enter Enter Enter Enter"));
+  Run(Table54B, Script().Press("Enter").Type("5").Press("Left Del Enter Enter Enter Enter"));
   // On the second drawing the temperature field is blank, waiting for its first key.
   EXPECT_EQ(Cut(7, 20, 50), " Oil Temperature  =           ");
   EXPECT_EQ(Attrs(7, 45, 50), Repeat("1F", 6));
