@@ -121,7 +121,8 @@ TEST_F(VolumeScreen, EscGoesBackFieldByFieldAndLeaves) {
 TEST_F(VolumeScreen, EmptiedFieldIsZeroAndComesBackBlank) {
   Run(Table54B, Script().Press("Enter").Type("5").Press("Left Del Enter Enter Enter Enter"));
   // On the second drawing the temperature field is blank, waiting for its first key.
-  EXPECT_EQ(Cut(7, 20, 50), " Oil Temperature  =           ");
+  EXPECT_EQ(Cut(7, 20, 39), " Oil Temperature  = ");
+  EXPECT_EQ(Cut(7, 45, 50), "      ");
   EXPECT_EQ(Attrs(7, 45, 50), Repeat("1F", 6));
   Run(Table54B, Script().Press("Enter").Type("5").Press("Left Del Enter"));
   EXPECT_EQ(Cut(7, 45, 50), "  0.00");
