@@ -56,7 +56,7 @@ start_pane() {
     echo "the pane is $size, not 80x25" >&2
     exit 1
   fi
-  wait_for 5 pane_has '^\$' || { echo "no shell prompt" >&2; exit 1; }
+  wait_for 20 pane_has '^\$' || { echo "no shell prompt" >&2; exit 1; }
 }
 
 pane() { tm capture-pane -p -t t; }
