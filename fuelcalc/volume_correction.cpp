@@ -257,9 +257,11 @@ Temperature RoundTemperature24B(std::optional<float> t) {
 
 bool InRange24B(float s, float temperature) {
   if (!(s >= 653.5f && s <= 1076 && temperature >= 0 && temperature <= 300)) return false;
-  if (s >= 780 && s <= 825) return temperature <= 250;
   if (s <= 779.5f) return temperature <= 200;
-  return true;  // above 825.5, and between the listed bands
+  // Between the listed bands the higher neighbouring limit applies: 250 °F up
+  // to 825 (the gap below 780 included), 300 °F above.
+  if (s <= 825) return temperature <= 250;
+  return true;
 }
 
 Result24B CorrectVolume24B(std::optional<float> relativeDensity, std::optional<float> temperature,

@@ -436,8 +436,9 @@ TEST(Table24B, RangeOnSAndTheTypedTemperature) {
       {0.825f, 250, true},
       {0.825f, 250.5f, false},
       {0.8256f, 300, true},
-      // Between the listed bands only the table's own limits apply.
+      // Between the listed bands the higher of the two neighbouring limits applies.
       {0.7797f, 250, true},
+      {0.7797f, 251, false},
       {0.8252f, 300, true},
   };
   for (const Case& c : cases) {

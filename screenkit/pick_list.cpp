@@ -340,15 +340,13 @@ void MouseSteps(Menu& m) {
   }
 
   // Two right presses in quick succession leave the menu; a press held down
-  // counts once.
+  // counts once, and the poll that counts it does nothing else.
   if (buttons == 0) s.upSinceRight = true;
-  if (buttons & 2) {
-    if (s.upSinceRight) {
-      double now = Now();
-      if (s.rightTime >= 0 && Since(s.rightTime, now) < kDoubleClick) m.key = kEsc;
-      s.rightTime = now;
-      s.upSinceRight = false;
-    }
+  if ((buttons & 2) && s.upSinceRight) {
+    double now = Now();
+    if (s.rightTime >= 0 && Since(s.rightTime, now) < kDoubleClick) m.key = kEsc;
+    s.rightTime = now;
+    s.upSinceRight = false;
     return;
   }
 

@@ -387,12 +387,20 @@ TEST(PickList, RightDoublePressAnywhereIsEsc) {
   }
 }
 
-TEST(PickList, RightButtonDownDoesNothingElse) {
-  // After a click on item 5, the pointer moved over item 7 with the right
-  // button down does not choose it.
-  Bench m(Script().Click(12, 35).Wait(0.7).MouseDown(14, 35, 2).Wait(0.1).MouseUp(14, 35, 2));
+TEST(PickList, HeldRightButtonStillMovesTheBar) {
+  // After a click on item 5, a right press counts (and does nothing else on
+  // that poll); moved with the button still held, the pointer chooses item 9.
+  Bench m(Script()
+              .Click(12, 35)
+              .Wait(0.7)
+              .MouseDown(12, 35, 2)
+              .Wait(0.1)
+              .MouseMove(16, 35)
+              .Wait(0.1)
+              .MouseUp(16, 35, 2));
   m.RunToEndOfScript();
-  EXPECT_EQ(m.choice, 5);
+  EXPECT_EQ(m.choice, 9);
+  EXPECT_NE(m.key, "\x1B");
 }
 
 TEST(PickList, DraggingTheThumbChoosesInProportion) {
