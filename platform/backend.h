@@ -34,6 +34,9 @@ class Backend {
   // The program found nothing to do on a poll: show the screen, and give the
   // time slice back (wait briefly for input, or advance a virtual clock).
   virtual void Idle() = 0;
+  // The same inside a timed pause: the program waits for the clock, not only
+  // for input.
+  virtual void IdleInPause() { Idle(); }
   // Bring the screen up to date now.
   virtual void Present() {}
 

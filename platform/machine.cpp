@@ -124,7 +124,7 @@ void Machine::Sleep(int seconds) {
     double elapsed = TimeOfDay() - start;
     if (elapsed < 0) elapsed += kDay;  // across midnight
     if (elapsed >= seconds) return;
-    backend_->Idle();
+    backend_->IdleInPause();
   }
 }
 

@@ -320,8 +320,7 @@ TEST(Clock, SleepEndsOnAKeyAndAcrossMidnight) {
   backend.SetTimeOfDay(86399.0);
   backend.SetDate(12, 31, 2026);
   Machine pc(backend);
-  backend.SetGrace(100);
-  pc.Sleep(2);
+  pc.Sleep(2);  // a pause is no wait for input: the empty script does not end it
   EXPECT_NEAR(backend.Now(), 1.0, 0.1);
   EXPECT_EQ(pc.Date(), "01-01-2027");
   backend.SetScript(Script().Wait(0.5).Type("k"));
@@ -329,6 +328,14 @@ TEST(Clock, SleepEndsOnAKeyAndAcrossMidnight) {
   pc.Sleep(5);
   EXPECT_NEAR(backend.Now() - start, 0.5, 0.1);
   EXPECT_EQ(pc.WaitKey() & 0xFF, 'k');  // the key stays for the program
+}
+
+TEST(Clock, TimeOfDayStaysBelowMidnight) {
+  HeadlessBackend backend;
+  backend.SetStep(0.001);
+  backend.SetTimeOfDay(86399.994);
+  Machine pc(backend);
+  EXPECT_LT(pc.TimeOfDay(), 86400.0);
 }
 
 TEST(Clock, WarningIsTwoNotesFourSemitonesApart) {

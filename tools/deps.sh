@@ -6,6 +6,7 @@ zel_need_packages() {
   command -v g++ >/dev/null 2>&1 || missing+=(g++)
   command -v make >/dev/null 2>&1 || missing+=(make)
   command -v tmux >/dev/null 2>&1 || missing+=(tmux)
+  command -v pgrep >/dev/null 2>&1 || missing+=(procps)
   [ -e /usr/include/ncursesw/curses.h ] || [ -e /usr/include/curses.h ] || missing+=(libncurses-dev)
   [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -100,11 +100,13 @@ void HeadlessBackend::Idle() {
   }
 }
 
+void HeadlessBackend::IdleInPause() { Advance(step_); }
+
 double HeadlessBackend::TimeOfDay() {
   Advance(step_);
   if (watcher_) watcher_();
-  // The clock shows hundredths.
-  return double(int64_t(time_ * 100 + 0.5)) / 100;
+  // The clock shows hundredths; truncated, so that it never reads 86400.
+  return double(int64_t(time_ * 100)) / 100;
 }
 
 std::string HeadlessBackend::Date() {

@@ -61,6 +61,7 @@ class HeadlessBackend : public Backend {
   void DiscardTypedKeys() override;
   void Poll() override;
   void Idle() override;
+  void IdleInPause() override;
   double TimeOfDay() override;
   std::string Date() override;
   void Sound(int hertz, double seconds) override;

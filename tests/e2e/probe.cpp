@@ -1,5 +1,5 @@
 // A small program for the end-to-end tests of the terminal backend: draws a
-// known pattern straight into video memory, shows and logs every key word it
+// known pattern through the console library, shows and logs every key word it
 // reads, moves a highlight bar, and starts the command shell or a child.
 //   F10 ends it; F9 runs the command shell; F8 runs the command in PROBE_CHILD;
 //   'h' moves the highlight bar one row down; 'b', 'u' and 'n' make the cursor
@@ -15,14 +15,18 @@
 
 #include "platform/machine.h"
 #include "platform/terminal/run_on_terminal.h"
+#include "screenkit/console.h"
 
 using platform::PC;
 
 namespace {
 
+// Writes straight into the text buffer of the adapter found.
 void Put(int row, int col, const std::string& text, uint8_t attr) {
-  for (std::size_t i = 0; i < text.size(); ++i)
-    PC().video().SetCell(0, row - 1, col - 1 + int(i), uint16_t(attr << 8 | uint8_t(text[i])));
+  std::string s = text;
+  int16_t a = attr, monitor = int16_t(-screenkit::DetectAdapter()), r = int16_t(row),
+          c = int16_t(col);
+  screenkit::PrintAttrAt(s, a, monitor, r, c);
 }
 
 void Fill(int row, uint8_t ch, uint8_t attr) {
