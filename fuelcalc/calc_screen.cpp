@@ -87,8 +87,6 @@ DensityUnit DensityUnitOf(double v) {
   return DensityUnit::AsTyped;
 }
 
-void DrawCalcWindow(screenkit::WindowSpec& w) { screenkit::CalcWindowBox(w); }
-
 int CentredColumn(const std::string& text) { return 40 - int(text.size()) / 2; }
 
 void RangeMessage(const std::string& table) {
@@ -107,7 +105,7 @@ bool ResultPrompt(screenkit::WindowSpec& w) {
   w.style = 3;
   w.shadow = 1;
   w.title.clear();
-  DrawCalcWindow(w);
+  screenkit::CalcWindowBox(w);
   runtime::Color(7, 4);
   PrintAt(21, 19, "Press [Enter] To Continue - [Esc] To Exit");
   for (;;) {

@@ -67,9 +67,6 @@ void PrintResult(int row, int col, int fg, int bg, const std::string& label,
 enum class DensityUnit { KgPerLitre, KgPerCubicMetre, AsTyped };
 DensityUnit DensityUnitOf(double v);
 
-// The main windows of the calculation screens (colours 7 on 0 after drawing).
-void DrawCalcWindow(screenkit::WindowSpec& w);
-
 // A text centred on a row starts at column 40 - floor(n / 2).
 int CentredColumn(const std::string& text);
 

@@ -17,7 +17,7 @@ void DrawVolumeWindow(screenkit::WindowSpec& w, const std::string& title) {
   w.shadow = 1;
   w.title = title;
   w.footer = " Esc To Cancel ";
-  DrawCalcWindow(w);
+  screenkit::CalcWindowBox(w);
 }
 
 void VolumeHeadings(const std::string& prompt, int promptCol) {
