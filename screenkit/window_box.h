@@ -16,7 +16,7 @@ struct WindowSpec {
 };
 
 // Where a window's shadow falls. A left shadow is a black run falling to the
-// lower left (and clears the spec's shadow flag once drawn); a block shadow is
+// lower left (and clears the window's shadow flag once drawn); a block shadow is
 // a run of full blocks falling to the lower right, from column left + start,
 // right - left + extra cells wide.
 struct ShadowForm {
