@@ -187,6 +187,15 @@ TEST_F(Zel14Test, FirstFailureReturnsToTheMenuAndTheSecondEndsTheRun) {
   EXPECT_TRUE(backend->ScriptDone());
 }
 
+TEST_F(Zel14Test, ShellThatCannotStartIsAFailure) {
+  setenv("COMSPEC", "/nonexistent/command-interpreter", 1);
+  Start(Script().Type("S").Press("Enter").Type("S").Press("Enter").Type("q"));
+  EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
+  unsetenv("COMSPEC");
+  EXPECT_NE(backend->Text().find("Illegal function call in"), std::string::npos);
+  EXPECT_EQ(pc->dos().CommandLog(), (std::vector<std::string>{"", ""}));
+}
+
 TEST_F(Zel14Test, MissingImageSpendsTheTrap) {
   fs::remove("Zel.Scr");
   ActionTable actions = DefaultActions();
