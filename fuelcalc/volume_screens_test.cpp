@@ -45,14 +45,8 @@ struct VolumeScreen : testing::Test {
     } catch (const ScriptExhausted&) {
     }
   }
-  std::string Cut(int row, int from, int to) {
-    std::string bytes;
-    for (int c = from; c <= to; ++c) bytes += char(backend->Char(row, c));
-    return platform::Cp437ToUtf8(bytes);
-  }
-  std::string Attrs(int row, int from, int to) {
-    return backend->AttrRow(row).substr((from - 1) * 2, (to - from + 1) * 2);
-  }
+  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
+  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
 };
 
 TEST_F(VolumeScreen, Table54BDefaults) {

@@ -76,11 +76,7 @@ struct Bench {
   // For a menu left waiting: the script is played, then the screen is looked at.
   void RunToEndOfScript() { EXPECT_THROW(Run(), ScriptExhausted); }
 
-  std::string Cut(int row, int from, int to) {  // columns from..to of a row, UTF-8
-    std::string bytes;
-    for (int c = from; c <= to; ++c) bytes += char(backend.Char(row, c));
-    return platform::Cp437ToUtf8(bytes);
-  }
+  std::string Cut(int row, int from, int to) { return backend.Cut(row, from, to); }
   std::string ItemOnRow(int row) { return Cut(row, 32, 46); }
   // The row of the one thumb in the scroll bar of the main menu, 0 if not exactly one.
   int ThumbRow() {

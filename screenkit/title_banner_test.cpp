@@ -18,11 +18,7 @@ struct Banner : testing::Test {
   runtime::ProgramScope run{""};
   ConsoleScope console;
   void SetUp() override { Wallpaper(); }
-  std::string Cut(int row, int from, int to) {
-    std::string bytes;
-    for (int c = from; c <= to; ++c) bytes += char(backend.Char(row, c));
-    return platform::Cp437ToUtf8(bytes);
-  }
+  std::string Cut(int row, int from, int to) { return backend.Cut(row, from, to); }
   // Columns whose cells show the block shadow (a full block in 70h) on a row.
   std::pair<int, int> ShadowSpan(int row) {
     int first = 0, last = 0;

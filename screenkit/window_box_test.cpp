@@ -23,11 +23,7 @@ struct Screen : testing::Test {
   platform::headless::HeadlessBackend backend;
   platform::Machine pc{backend};
   runtime::ProgramScope run{""};
-  std::string Cut(int row, int from, int to) {  // columns from..to of a row, UTF-8
-    std::string bytes;
-    for (int c = from; c <= to; ++c) bytes += char(backend.Char(row, c));
-    return platform::Cp437ToUtf8(bytes);
-  }
+  std::string Cut(int row, int from, int to) { return backend.Cut(row, from, to); }
 };
 
 TEST_F(Screen, CalculationWindowWithItsLeftShadow) {

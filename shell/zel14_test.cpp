@@ -58,12 +58,8 @@ struct Zel14Test : testing::Test {
   void RunUntilIdle(const std::string& tail = "", const ActionTable& actions = DefaultActions()) {
     EXPECT_THROW(Zel14Run(tail, actions), ScriptExhausted);
   }
-  std::string Cut(int row, int from, int to) {
-    std::string bytes;
-    for (int c = from; c <= to; ++c) bytes += char(backend->Char(row, c));
-    return platform::Cp437ToUtf8(bytes);
-  }
-  std::string Attrs(int row, int from, int to) { return backend->AttrRow(row).substr((from - 1) * 2, (to - from + 1) * 2); }
+  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
+  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
 };
 
 TEST_F(Zel14Test, FirstMenuScreen) {

@@ -67,7 +67,8 @@ void HeadlessBackend::DeliverDue() {
     Delivered();
   }
   // A burst enters the type-ahead at once, as far as it has room.
-  while (machine_ && !burst_.empty() && machine_->keyboard().Put(burst_.front())) burst_.pop_front();
+  while (machine_ && !burst_.empty() && machine_->keyboard().Put(burst_.front()))
+    burst_.pop_front();
 }
 
 void HeadlessBackend::Poll() { DeliverDue(); }
@@ -150,6 +151,16 @@ std::string HeadlessBackend::AttrRow(int row) const {
     out += buf;
   }
   return out;
+}
+
+std::string HeadlessBackend::Cut(int row, int from, int to) const {
+  std::string bytes;
+  for (int c = from; c <= to; ++c) bytes += char(Char(row, c));
+  return Cp437ToUtf8(bytes);
+}
+
+std::string HeadlessBackend::Attrs(int row, int from, int to) const {
+  return AttrRow(row).substr(std::size_t(from - 1) * 2, std::size_t(to - from + 1) * 2);
 }
 
 int HeadlessBackend::CursorRow() const {

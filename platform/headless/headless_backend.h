@@ -45,10 +45,12 @@ class HeadlessBackend : public Backend {
   void SetClockWatcher(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
   // Screen of the active page of the adapter's text buffer; rows and columns 1-based.
-  std::string Row(int row) const;          // 80 characters as UTF-8
-  std::string Text() const;                // 25 rows, each ended by "\n"
-  std::string AttrRow(int row) const;      // 80 attributes as two hex digits each
-  uint8_t Char(int row, int col) const;    // CP437 byte
+  std::string Row(int row) const;                      // 80 characters as UTF-8
+  std::string Text() const;                            // 25 rows, each ended by "\n"
+  std::string AttrRow(int row) const;                  // 80 attributes as two hex digits each
+  std::string Cut(int row, int from, int to) const;    // columns from..to as UTF-8
+  std::string Attrs(int row, int from, int to) const;  // their attributes in hex
+  uint8_t Char(int row, int col) const;                // CP437 byte
   uint8_t Attr(int row, int col) const;
   int CursorRow() const;
   int CursorCol() const;
