@@ -25,3 +25,26 @@ zel_need_packages() {
 }
 
 zel_jobs() { nproc 2>/dev/null || echo 4; }
+
+# The fuzzers need clang 16 with its run-time (libFuzzer and the sanitizers);
+# sets ZEL_CLANGXX.
+zel_need_clang() {
+  ZEL_CLANGXX=$(command -v clang++-16 || true)
+  if [ -n "$ZEL_CLANGXX" ] && [ -d /usr/lib/llvm-16/lib/clang ] &&
+     ls /usr/lib/llvm-16/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+    return 0
+  fi
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "Installing: clang-16 libclang-rt-16-dev"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq clang-16 libclang-rt-16-dev >/dev/null || {
+      echo "Could not install clang-16 libclang-rt-16-dev" >&2
+      return 1
+    }
+    ZEL_CLANGXX=$(command -v clang++-16)
+  else
+    echo "Missing: clang-16 libclang-rt-16-dev" >&2
+    echo "Install them, for example: sudo apt-get install clang-16 libclang-rt-16-dev" >&2
+    return 1
+  fi
+}

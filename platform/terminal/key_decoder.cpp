@@ -10,8 +10,6 @@ namespace platform::terminal {
 namespace {
 
 constexpr char kEsc = '\x1b';
-// A sequence longer than this without its final byte is garbage: dropped.
-constexpr std::size_t kLongestSequence = 64;
 
 void Emit(std::vector<InputEvent>& out, std::optional<KeyWord> key) {
   if (key) out.push_back({InputEvent::Kind::Key, *key, {}});
@@ -96,11 +94,32 @@ void KeyDecoder::Feed(std::string_view bytes, std::vector<InputEvent>& out) {
   pending_.append(bytes);
   std::size_t at = 0;
   while (at < pending_.size()) {
-    std::size_t used = DecodeOne(std::string_view(pending_).substr(at), out);
+    std::string_view rest = std::string_view(pending_).substr(at);
+    if (discard_ != Discard::None) {  // uses all of `rest`, or ends the discarding
+      at += Discarded(rest);
+      continue;
+    }
+    std::size_t used = DecodeOne(rest, out);
     if (used == 0) break;
     at += used;
   }
   pending_.erase(0, at);
+}
+
+std::size_t KeyDecoder::Discarded(std::string_view s) {
+  std::size_t i = 0;
+  for (; i < s.size(); ++i) {
+    const uint8_t b = uint8_t(s[i]);
+    const bool parameter = b >= 0x30 && b <= 0x3F, intermediate = b >= 0x20 && b <= 0x2F;
+    if (discard_ == Discard::Parameters && intermediate) discard_ = Discard::Intermediates;
+    const bool more = discard_ == Discard::Ss3          ? (b >= '0' && b <= '9') || b == ';'
+                      : discard_ == Discard::Parameters ? parameter || intermediate
+                                                        : intermediate;
+    if (more) continue;
+    discard_ = Discard::None;
+    return b >= 0x40 && b <= 0x7E ? i + 1 : i;  // its final byte goes with it
+  }
+  return i;
 }
 
 void KeyDecoder::Expire(std::vector<InputEvent>& out) {
@@ -111,6 +130,7 @@ void KeyDecoder::Expire(std::vector<InputEvent>& out) {
     Emit(out, AltKeyOf(uint8_t(pending_[1])));  // Alt-[ or Alt-O typed by hand
   }
   pending_.clear();
+  discard_ = Discard::None;
 }
 
 int KeyDecoder::PendingDelayMs() const {
@@ -161,7 +181,11 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view s, std::vector<InputEvent>& o
     return i + 1;
   }
   while (i < s.size() && uint8_t(s[i]) >= 0x20 && uint8_t(s[i]) <= 0x2F) ++i;
-  if (i >= s.size()) return s.size() > kLongestSequence ? s.size() : 0;
+  if (i > kLongestSequence) {
+    discard_ = i > paramEnd ? Discard::Intermediates : Discard::Parameters;
+    return i;
+  }
+  if (i >= s.size()) return 0;
   uint8_t final = uint8_t(s[i]);
   if (final < 0x40 || final > 0x7E) return i;  // broken off: drop what came so far
   bool plain = p.prefix == 0 && i == paramEnd;
@@ -189,7 +213,11 @@ std::size_t KeyDecoder::DecodeSs3(std::string_view s, std::vector<InputEvent>& o
   // s starts with ESC O
   std::size_t i = 2;
   while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
-  if (i >= s.size()) return s.size() > kLongestSequence ? s.size() : 0;
+  if (i > kLongestSequence) {
+    discard_ = Discard::Ss3;
+    return i;
+  }
+  if (i >= s.size()) return 0;
   uint8_t final = uint8_t(s[i]);
   if (final < 0x40 || final > 0x7E) {
     if (i > 2) return i;  // broken off

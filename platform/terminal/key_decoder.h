@@ -45,6 +45,11 @@ class KeyDecoder {
   // cursor keys with it off.
   void SetNumLock(bool on) { numLock_ = on; }
 
+  // Bytes still waiting for the rest of their sequence; never more than
+  // kLongestSequence, as a longer unfinished sequence is garbage and dropped.
+  std::size_t PendingBytes() const { return pending_.size(); }
+  static constexpr std::size_t kLongestSequence = 64;
+
   static constexpr int kEscDelayMs = 25;
   static constexpr int kSequenceDelayMs = 150;
 
@@ -58,7 +63,14 @@ class KeyDecoder {
   void Mouse(int code, int col, int row, bool release, bool sgr, std::vector<InputEvent>& out);
   void Keypad(char final, std::vector<InputEvent>& out);
 
+  // A sequence that ran past kLongestSequence is dropped with the rest of its
+  // parameter and intermediate bytes and its final byte, however they arrive.
+  enum class Discard { None, Parameters, Intermediates, Ss3 };
+  // Drops the continuation of a dropped sequence at the start of `s`; returns the bytes used.
+  std::size_t Discarded(std::string_view s);
+
   std::string pending_;
+  Discard discard_ = Discard::None;
   int buttons_ = 0;
   bool numLock_ = false;
 };

@@ -165,8 +165,29 @@ TEST(KeyDecoder, LongGarbageIsDroppedNotHoarded) {
   std::vector<InputEvent> out;
   d.Feed("\x1b[" + std::string(100, '1'), out);
   EXPECT_FALSE(d.Pending());
-  d.Feed("a", out);
+  d.Feed("Aa", out);  // the garbage's final byte goes with it
   EXPECT_EQ(out, std::vector<InputEvent>{Key('a', 0x1E)});
+}
+
+// A sequence too long to be real is dropped whole, with its final byte, however
+// the terminal's bytes are cut into reads.
+TEST(KeyDecoder, LongGarbageIsDroppedAlikeWholeAndBytewise) {
+  const std::vector<InputEvent> a{Key('a', 0x1E)};
+  const std::vector<InputEvent> enterA{Key(13, 0x1C), Key('a', 0x1E)};
+  const struct {
+    std::string bytes;
+    std::vector<InputEvent> want;
+  } cases[] = {
+      {"\x1b[" + std::string(70, '#') + "a", {}},  // intermediates, then the final
+      {"\x1b[" + std::string(70, '#') + "1a", {Key('1', 0x02), a[0]}},  // broken off by a digit
+      {"\x1b[" + std::string(80, '1') + "##~a", a},      // parameters and intermediates
+      {"\x1bO" + std::string(70, ';') + "Pa", a},        // SS3 form
+      {"\x1b[" + std::string(70, '1') + "\ra", enterA},  // broken off by Enter
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodeAll(c.bytes), c.want) << c.bytes.size();
+    EXPECT_EQ(DecodeBytewise(c.bytes), c.want) << c.bytes.size();
+  }
 }
 
 }  // namespace
