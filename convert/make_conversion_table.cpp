@@ -72,7 +72,7 @@ std::string TextLiteral(const std::string& word) {
   std::string utf8 = word.substr(1);
   std::string bytes = platform::Utf8ToCp437(utf8);
   if (platform::Cp437ToUtf8(bytes) != utf8)
-    throw Problem{"no CP437 byte for a character of " + word};
+    throw Problem{"no CP437 byte for a character of " + word + "\""};
   std::string out = "\"";
   for (char c : bytes) {
     unsigned char b = static_cast<unsigned char>(c);
