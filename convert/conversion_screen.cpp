@@ -49,7 +49,8 @@ void InputWindow(const ConversionScreen& s) {
 
 bool ValueEntry(const ConversionScreen& s, float& value) {
   runtime::Color(0, 15);
-  PrintAt(25, 26, std::string(32, '\xCD'));  // the key legend gives way to the border
+  PrintAt(25, 26,
+          std::string(32, platform::Cp437("═").bytes[0]));  // the legend gives way to the border
   runtime::Color(15, 1);
   PrintAt(4, 26, " Exponential Form Allowed  ");
   runtime::Color(0, 11);
