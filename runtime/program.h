@@ -4,8 +4,8 @@
 // and the caller's comes back when it ends.
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "runtime/failure.h"

@@ -33,8 +33,9 @@ struct Zel14Test : testing::Test {
 
   void SetUp() override {
     previous = fs::current_path();
-    folder = fs::path(testing::TempDir()) /
-             ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder =
+        fs::path(testing::TempDir()) /
+        ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     fs::current_path(folder);
     WriteImage();
@@ -208,8 +209,9 @@ TEST_F(Zel14Test, EscRunsTheExitAnimationAndLeavesAGreyScreen) {
   Start(Script().Press("Esc"));
   bool row13Last = false;
   backend->SetClockWatcher([&] {
-    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 && backend->Attr(12, 5) == 0x17 &&
-        backend->Attr(14, 5) == 0x17 && backend->Char(13, 1) == 0xBA)
+    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 &&
+        backend->Attr(12, 5) == 0x17 && backend->Attr(14, 5) == 0x17 &&
+        backend->Char(13, 1) == 0xBA)
       row13Last = true;
   });
   EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
