@@ -312,6 +312,12 @@ TEST(Dos, RealProgramsRunAndTheirFailuresAreTold) {
   EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Refused);
   setenv("COMSPEC", "/bin/true", 1);
   EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Ran);
+  // An interpreter named without a folder is looked up on PATH, every time.
+  setenv("COMSPEC", "true", 1);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Ran);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Ran);
+  setenv("COMSPEC", "no-such-interpreter-anywhere", 1);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Refused);
   unsetenv("COMSPEC");
 }
 
