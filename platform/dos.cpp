@@ -56,6 +56,32 @@ std::string FindIn(const fs::path& folder, const std::string& key) {
   return best;
 }
 
+// The folders of PATH in order; an empty entry would mean the current folder,
+// which is never searched.
+std::vector<std::string> PathFolders() {
+  std::vector<std::string> folders;
+  const char* path = std::getenv("PATH");
+  if (!path) return folders;
+  std::string dirs = path;
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    if (end > start) folders.push_back(dirs.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
+}
+
+// A command interpreter named without a folder is looked up on PATH, as a
+// shell finds a command; a name with a "/" is taken as it is.
+std::string InterpreterPath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  for (const std::string& folder : PathFolders())
+    if (IsExecutableFile(fs::path(folder) / name)) return (fs::path(folder) / name).string();
+  return name;
+}
+
 // Prints a line as the command interpreter does, at the cursor.
 void InterpreterSays(const std::string& text) {
   if (!HaveMachine()) return;
@@ -94,19 +120,9 @@ std::string Dos::Resolve(const std::string& name) {
   if (key.empty() || key.find('/') != std::string::npos || key == "." || key == "..") return {};
   std::string found = FindIn(ExecutableFolder(), key);
   if (!found.empty()) return found;
-  const char* path = std::getenv("PATH");
-  if (!path) return {};
-  std::string dirs = path;
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    std::size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    if (!dir.empty()) {  // an empty entry would mean the current folder: never searched
-      found = FindIn(dir, key);
-      if (!found.empty()) return found;
-    }
-    start = end + 1;
+  for (const std::string& folder : PathFolders()) {
+    found = FindIn(folder, key);
+    if (!found.empty()) return found;
   }
   return {};
 }
@@ -151,7 +167,7 @@ SpawnResult Dos::RunShell() {
       break;
     }
   }
-  if (shell.empty()) shell = "/bin/sh";
+  shell = shell.empty() ? "/bin/sh" : InterpreterPath(shell);
   std::vector<std::string> args;
   backend_->PrepareShell(shell, args);
   return Spawn(shell, args);

@@ -28,6 +28,9 @@ ProgramScope::~ProgramScope() { current = previous_; }
 void EndProgram(int status) { throw ProgramEnd{status}; }
 
 void EndOnFailure(const Failure& failure) {
+  // In light grey on black whatever colours the program left, as the run-time's
+  // own messages are: a failure right after a screen was cleared to black stays readable.
+  Color(7, 0);
   if (CursorCol() > 1) Print("");
   Print(std::string(failure.what()) + " in " + failure.where());
   Print("Hit any key to return to system");

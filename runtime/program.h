@@ -4,8 +4,8 @@
 // and the caller's comes back when it ends.
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "runtime/failure.h"
@@ -46,7 +46,8 @@ struct ProgramEnd {
 // Runs a program's body in a scope of its own and gives its exit status. A
 // failure that reaches this ends the program the standard way: a line naming
 // the failure and where it happened at the text cursor, then "Hit any key to
-// return to system"; a key is awaited and the status is 0.
+// return to system", both in light grey on black; a key is awaited and the
+// status is 0.
 int RunProgram(const std::string& commandTail, const std::function<void()>& body);
 
 // The ending of a program on a failure, as RunProgram does it.

@@ -73,8 +73,16 @@ TerminalBackend::TerminalBackend() {
   EnsureUtf8Locale();
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') throw std::runtime_error("TERM is not set");
-  if (!newterm(term, stdout, stdin))
-    throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
+  SCREEN* screen = newterm(term, stdout, stdin);
+  if (!screen) throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
+  // The screen is drawn by placing the cursor; a terminal that cannot is refused.
+  if (Cap("cup").empty() || Cap("clear").empty()) {
+    endwin();
+    delscreen(screen);
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &guard::OriginalModes());
+    throw std::runtime_error(std::string("the terminal type \"") + term +
+                             "\" cannot place the cursor or clear the screen");
+  }
   open_ = true;
   guard::SetTakenOver(true);
   raw();

@@ -116,12 +116,7 @@ bool Begin(int fd) {
   static bool installed = false;
   if (installed) return true;
   installed = true;
-  if (::pipe(wakePipe) == 0) {
-    for (int end : wakePipe) {
-      ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
-      ::fcntl(end, F_SETFD, FD_CLOEXEC);
-    }
-  }
+  if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
   for (int sig : kEndSignals) {
     Handle(sig, OnEnd);
     if (previous[sig].sa_handler == SIG_IGN) ::sigaction(sig, &previous[sig], nullptr);  // nohup
