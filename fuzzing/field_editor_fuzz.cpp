@@ -48,7 +48,9 @@ void Edit(HeadlessBackend& backend, Script keys, std::string& text, int16_t code
   } catch (const ScriptExhausted&) {
   }
   FUZZ_CHECK(text.size() == width);
-  FUZZ_CHECK(len >= 0 && size_t(len) <= width);
+  // The length counts the field's own cells, which a resume's text may not all hold.
+  const screenkit::FieldEditorState& field = screenkit::FieldEditorMemory();
+  FUZZ_CHECK(len >= 0 && len <= field.lastCol - field.firstCol + 1);
 }
 
 }  // namespace
