@@ -11,6 +11,7 @@
 #include "screenkit/console.h"
 #include "screenkit/pick_list.h"
 #include "screenkit/program_run.h"
+#include "screenkit/run_command.h"
 #include "screenkit/screen_config.h"
 #include "screenkit/title_banner.h"
 #include "screenkit/wallpaper.h"
@@ -34,7 +35,7 @@ const char* const kItems[18] = {
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
 
 MenuAction Command(const char* line) {
-  return {true, [line] { RunCommandLine(line); }};
+  return {true, [line] { screenkit::RunCommandLine(line); }};
 }
 
 // One pass of the main loop: backdrop, banner, key legend and the menu.
@@ -63,14 +64,6 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice, const ActionTable& 
 }
 
 }  // namespace
-
-void RunCommandLine(const std::string& line) {
-  switch (platform::PC().dos().RunCommand(line)) {
-    case platform::SpawnResult::OutOfMemory: runtime::Fail(FailureKind::OutOfMemory);
-    case platform::SpawnResult::Refused: runtime::Fail(FailureKind::IllegalFunctionCall);
-    default: break;
-  }
-}
 
 void RunSystemShell() {
   runtime::Color(0, 15);
