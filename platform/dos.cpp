@@ -99,10 +99,19 @@ uint16_t DosError(int err) {
     case ETXTBSY:
     case ENXIO:
     case ENODEV:
-    case EAGAIN: return 5;
-    case EBADF: return 6;
+    case EAGAIN:
+    case EBADF: return 5;  // EBADF: a handle used against its access mode
     default: return 1;
   }
+}
+
+// The error of a call on a name: a name whose folder does not exist is
+// "path not found" (3), not "file not found" (2).
+uint16_t NameError(int err, const std::string& path) {
+  if (err != ENOENT) return DosError(err);
+  fs::path folder = fs::path(path).parent_path();
+  std::error_code ec;
+  return folder.empty() || fs::is_directory(folder, ec) ? 2 : 3;
 }
 
 // A name that exists and is not a regular file; such a name is never opened.
@@ -185,7 +194,7 @@ DosReply Dos::Open(const std::string& name, uint8_t mode) {
   if (!HostPath(name, path)) return Fail(3);
   if (IsPrinterDevice(name)) return Fail(5);
   int fd = OpenRegular(path, access);
-  if (fd < 0) return Fail(DosError(errno));
+  if (fd < 0) return Fail(NameError(errno, path));
   return Take({OpenFile::Kind::File, fd});
 }
 
@@ -194,7 +203,7 @@ DosReply Dos::Create(const std::string& name, uint16_t attributes) {
   if (!HostPath(name, path)) return Fail(3);
   if (IsPrinterDevice(name)) return Take({OpenFile::Kind::Printer, -1});
   int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, (attributes & 1) ? 0444 : 0666);
-  if (fd < 0) return Fail(DosError(errno));
+  if (fd < 0) return Fail(NameError(errno, path));
   return Take({OpenFile::Kind::File, fd});
 }
 
@@ -270,7 +279,7 @@ DosReply Dos::Delete(const std::string& name) {
   std::string path;
   if (!HostPath(name, path)) return Fail(3);
   if (IsPrinterDevice(name) || ExistsAndIsNotRegular(path)) return Fail(5);
-  if (::unlink(path.c_str()) != 0) return Fail(DosError(errno));
+  if (::unlink(path.c_str()) != 0) return Fail(NameError(errno, path));
   return {};
 }
 
@@ -279,7 +288,7 @@ DosReply Dos::Attributes(const std::string& name) {
   if (!HostPath(name, path)) return Fail(3);
   if (IsPrinterDevice(name)) return {};
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return Fail(DosError(errno));
+  if (::stat(path.c_str(), &st) != 0) return Fail(NameError(errno, path));
   uint32_t attr = (st.st_mode & 0222) ? 0 : 0x01;
   if (S_ISDIR(st.st_mode)) attr |= 0x10;
   return {false, attr};

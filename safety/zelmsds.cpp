@@ -4,8 +4,7 @@
 
 #include "platform/codepage437.h"
 #include "runtime/screen_text.h"
-#include "screenkit/console.h"
-#include "screenkit/pick_list.h"
+#include "screenkit/main_menu.h"
 #include "screenkit/program_run.h"
 #include "screenkit/run_command.h"
 #include "screenkit/screen_config.h"
@@ -44,20 +43,10 @@ constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ 
 bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
   screenkit::Wallpaper();
   screenkit::MsdsBanner();
-  int16_t maxLen = 11, boxBot = 20, action = 0;
   std::vector<std::string> items(19);
   for (int n = 1; n <= 18; ++n) items[std::size_t(n)] = kProducts[std::size_t(n - 1)].item;
   screenkit::KeyBar(kKeyBar, 26, 15, 2);
-  runtime::Color(15, 0);
-  runtime::Locate(10, 30);
-  runtime::ShowCursor(false);
-  int16_t fg = -2, bg = -2;
-  screenkit::MouseTextPointer(fg, bg);
-  screenkit::MouseShow();
-  std::string key;
-  screenkit::PickList(items, choice, maxLen, boxBot, key, action, cfg);
-  screenkit::MouseHide();
-  if (key == "\x1B") return false;
+  if (screenkit::MainMenu(items, choice, 11, 20, 10, 30, cfg) == "\x1B") return false;
   runtime::Cls();
   screenkit::RunCommandLine(SheetCommand(choice));
   return true;

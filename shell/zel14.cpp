@@ -8,8 +8,7 @@
 #include "runtime/failure.h"
 #include "runtime/program.h"
 #include "runtime/screen_text.h"
-#include "screenkit/console.h"
-#include "screenkit/pick_list.h"
+#include "screenkit/main_menu.h"
 #include "screenkit/program_run.h"
 #include "screenkit/run_command.h"
 #include "screenkit/screen_config.h"
@@ -25,11 +24,10 @@ using runtime::Failure;
 using runtime::FailureKind;
 
 const char* const kItems[18] = {
-    "ADDRESSES......", "API TABLE 6B...", "API TABLE 24B..", "API TABLE 54B..",
-    "BLENDING.......", "CALCULATOR.....", "CALENDAR.......", "CCAI/CII/CNp...",
-    "ENERGY VALUE...", "FUEL QUALITY...", "HEALTH/SAFETY..", "HELP INFO......",
-    "ISO SPECS......", "LUBE TYPICALS..", "MEASUREMENT....", "PREHEAT........",
-    "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
+    "ADDRESSES......", "API TABLE 6B...", "API TABLE 24B..", "API TABLE 54B..", "BLENDING.......",
+    "CALCULATOR.....", "CALENDAR.......", "CCAI/CII/CNp...", "ENERGY VALUE...", "FUEL QUALITY...",
+    "HEALTH/SAFETY..", "HELP INFO......", "ISO SPECS......", "LUBE TYPICALS..", "MEASUREMENT....",
+    "PREHEAT........", "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
 };
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
@@ -45,18 +43,8 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice, const ActionTable& 
   screenkit::Zel14Banner();
   std::vector<std::string> items(19);
   for (int n = 1; n <= 18; ++n) items[n] = kItems[n - 1];
-  int16_t maxLen = 14, boxBot = 20, action = 0;
   screenkit::KeyBar(kKeyBar, 26, 15, 4);
-  runtime::Color(15, 0);
-  runtime::Locate(10, 30);
-  runtime::ShowCursor(false);
-  int16_t fg = -2, bg = -2;
-  screenkit::MouseTextPointer(fg, bg);
-  screenkit::MouseShow();
-  std::string key;
-  screenkit::PickList(items, choice, maxLen, boxBot, key, action, cfg);
-  screenkit::MouseHide();
-  if (key == "\x1B") return false;
+  if (screenkit::MainMenu(items, choice, 14, 20, 10, 30, cfg) == "\x1B") return false;
   const MenuAction& chosen = actions[std::size_t(choice)];
   if (chosen.clear) runtime::Cls();
   if (chosen.run) chosen.run();
