@@ -18,7 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kNames = {"ADDRESS", "FUELQUAL", "LUBES"};
+const std::vector<std::string> kNames = {
+    "ADDRESS",  "FUELQUAL", "LUBES",    "MSDS-MGO", "MSDS-MDO", "MSDS-MDB", "MSDS-BFO",
+    "MSDS-030", "MSDS-040", "MSDS-060", "MSDS-080", "MSDS-100", "MSDS-120", "MSDS-150",
+    "MSDS-180", "MSDS-240", "MSDS-280", "MSDS-320", "MSDS-380", "MSDS-420", "MSDS-460",
+};
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -49,7 +53,7 @@ std::size_t ShownWidth(const std::string& line) {
   return column;
 }
 
-TEST(Documents, TheSuiteFolderHoldsEveryDocumentAndTheSourcesNoOthers) {
+TEST(Documents, TheSuiteFolderHoldsTheTwentyOneAndTheSourcesNoOthers) {
   std::set<std::string> sources;
   for (const auto& entry : fs::directory_iterator(ZEL_DOCUMENT_SOURCES))
     if (entry.path().filename().string()[0] != '.') sources.insert(entry.path().filename());
@@ -93,10 +97,38 @@ TEST(Documents, SeveralRunPastOneWindowAndSomeLinesPastItsWidth) {
                     [](const std::string& l) { return ShownWidth(l) > 70; }))
       ++wideDocuments;
   }
-  EXPECT_GE(longDocuments, 2);
+  EXPECT_GE(longDocuments, 3);
   EXPECT_GE(wideDocuments, 2);
   std::string lubes = Source("LUBES");
   EXPECT_GE(std::count(lubes.begin(), lubes.end(), '\t'), 20) << "LUBES keeps its columns by tabs";
+}
+
+TEST(Documents, EverySheetIsMarkedGeneralAndCoversTheSameTopics) {
+  const char* topics[] = {"HAZARDS",
+                          "EXPOSURE",
+                          "FIRST AID",
+                          "FIRE FIGHTING",
+                          "SPILL",
+                          "STORAGE",
+                          "HYDROGEN SULPHIDE (H2S)",
+                          "general guidance",
+                          "not a supplier's safety data sheet"};
+  for (const std::string& name : kNames) {
+    if (name.rfind("MSDS-", 0) != 0) continue;
+    std::string sheet = Source(name);
+    for (const char* topic : topics)
+      EXPECT_NE(sheet.find(topic), std::string::npos) << name << ": " << topic;
+  }
+}
+
+TEST(Documents, EachResidualSheetCarriesItsOwnGrade) {
+  for (const char* grade : {"030", "040", "060", "080", "100", "120", "150", "180", "240", "280",
+                            "320", "380", "420", "460"}) {
+    std::string sheet = Source(std::string("MSDS-") + grade);
+    std::string cst = std::to_string(std::stoi(grade));
+    EXPECT_NE(sheet.find("IF-" + cst), std::string::npos) << grade;
+    EXPECT_NE(sheet.find(cst + " mm²/s at 50 °C"), std::string::npos) << grade;
+  }
 }
 
 }  // namespace
