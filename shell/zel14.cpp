@@ -14,6 +14,7 @@
 #include "screenkit/screen_config.h"
 #include "screenkit/title_banner.h"
 #include "screenkit/wallpaper.h"
+#include "shell/help_box.h"
 #include "shell/screen_image.h"
 
 namespace shell {
@@ -24,14 +25,19 @@ using runtime::Failure;
 using runtime::FailureKind;
 
 const char* const kItems[18] = {
-    "ADDRESSES......", "API TABLE 6B...", "API TABLE 24B..", "API TABLE 54B..",
-    "BLENDING.......", "CALCULATOR.....", "CALENDAR.......", "CCAI/CII/CNp...",
-    "ENERGY VALUE...", "FUEL QUALITY...", "HEALTH/SAFETY..", "HELP INFO......",
-    "ISO SPECS......", "LUBE TYPICALS..", "MEASUREMENT....", "PREHEAT........",
-    "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
+    "ADDRESSES......", "API TABLE 6B...", "API TABLE 24B..", "API TABLE 54B..", "BLENDING.......",
+    "CALCULATOR.....", "CALENDAR.......", "CCAI/CII/CNp...", "ENERGY VALUE...", "FUEL QUALITY...",
+    "HEALTH/SAFETY..", "HELP INFO......", "ISO SPECS......", "LUBE TYPICALS..", "MEASUREMENT....",
+    "PREHEAT........", "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
 };
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
+
+// The main program's state for the run that the pop-ups borrow: the screen
+// configuration built at start-up, and the menu's Action, which the calendar
+// loop takes as its show, redraw and hide flag.
+screenkit::ScreenConfig config;
+int16_t action = 0;
 
 MenuAction Command(const char* line) {
   return {true, [line] { RunCommandLine(line); }};
@@ -39,12 +45,13 @@ MenuAction Command(const char* line) {
 
 // One pass of the main loop: backdrop, banner, key legend and the menu.
 // Gives false when the user leaves with Esc.
-bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice, const ActionTable& actions) {
+bool MenuPass(int16_t& choice, const ActionTable& actions) {
   screenkit::Wallpaper();
   screenkit::Zel14Banner();
   std::vector<std::string> items(19);
   for (int n = 1; n <= 18; ++n) items[n] = kItems[n - 1];
-  int16_t maxLen = 14, boxBot = 20, action = 0;
+  int16_t maxLen = 14, boxBot = 20;
+  action = 0;
   screenkit::KeyBar(kKeyBar, 26, 15, 4);
   runtime::Color(15, 0);
   runtime::Locate(10, 30);
@@ -53,7 +60,7 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice, const ActionTable& 
   screenkit::MouseTextPointer(fg, bg);
   screenkit::MouseShow();
   std::string key;
-  screenkit::PickList(items, choice, maxLen, boxBot, key, action, cfg);
+  screenkit::PickList(items, choice, maxLen, boxBot, key, action, config);
   screenkit::MouseHide();
   if (key == "\x1B") return false;
   const MenuAction& chosen = actions[std::size_t(choice)];
@@ -94,6 +101,7 @@ ActionTable DefaultActions() {
   t[4].run = fuelcalc::Table54B;
   t[6].clear = t[7].clear = t[12].clear = false;
   t[10] = Command("Zelview FUELQUAL");
+  t[12] = {false, [] { HelpBox(config); }};
   t[11] = Command("ZelMSDS.exe");
   t[13] = Command("ZelSPECS.exe");
   t[14] = Command("Zelview LUBES");
@@ -106,7 +114,7 @@ int Zel14Main(const std::string& tail) { return Zel14Run(tail, DefaultActions())
 
 int Zel14Run(const std::string& tail, const ActionTable& actions) {
   return screenkit::RunScreenProgram(tail, [&actions] {
-    screenkit::ScreenConfig cfg = screenkit::MenuStartup(screenkit::MenuFamily::HubAndSpecs);
+    config = screenkit::MenuStartup(screenkit::MenuFamily::HubAndSpecs);
     int16_t choice = 12;
     bool trapArmed = true;  // the first failure returns to the menu, a second one ends the run
     bool starting = true;
@@ -118,7 +126,7 @@ int Zel14Run(const std::string& tail, const ActionTable& actions) {
           LoadScreenImage("Zel.Scr", image);
           SplashWipe(image, 1);
         }
-        while (MenuPass(cfg, choice, actions)) {
+        while (MenuPass(choice, actions)) {
         }
         break;
       } catch (const Failure&) {
