@@ -33,6 +33,7 @@ uint8_t Printer::Status() const {
 uint8_t Printer::Send(uint8_t byte) {
   if (!path_) return printer_status::kTimeOut;
   if (memory_) {
+    if (printed_.size() >= paper_) return printer_status::kSelected | printer_status::kOutOfPaper;
     printed_ += char(byte);
     return printer_status::kReady;
   }
@@ -53,7 +54,10 @@ void Printer::Interrupt(Regs& r) {
   }
   switch (r.ah()) {
     case 0x00: r.set_ah(Send(r.al())); break;
-    case 0x01: failed_ = false; r.set_ah(Status()); break;
+    case 0x01:
+      failed_ = false;
+      r.set_ah(Status());
+      break;
     case 0x02: r.set_ah(Status()); break;
     default: break;
   }

@@ -14,6 +14,7 @@
 #include "screenkit/screen_config.h"
 #include "screenkit/title_banner.h"
 #include "screenkit/wallpaper.h"
+#include "shell/calculator.h"
 #include "shell/help_box.h"
 #include "shell/screen_image.h"
 
@@ -38,6 +39,15 @@ constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ 
 // loop takes as its show, redraw and hide flag.
 screenkit::ScreenConfig config;
 int16_t action = 0;
+
+// Item 6: the calculator with Num Lock on, so that the keypad types digits;
+// Num Lock ends off whatever it was before.
+void CalculatorItem() {
+  screenkit::NumLockOn();
+  int16_t row = 4, col = 27, fg = 2, bg = 0;
+  Calculator(row, col, fg, bg);
+  screenkit::NumLockOff();
+}
 
 MenuAction Command(const char* line) {
   return {true, [line] { RunCommandLine(line); }};
@@ -99,7 +109,8 @@ ActionTable DefaultActions() {
   t[2].run = fuelcalc::Table6B;
   t[3].run = fuelcalc::Table24B;
   t[4].run = fuelcalc::Table54B;
-  t[6].clear = t[7].clear = t[12].clear = false;
+  t[6] = {false, CalculatorItem};
+  t[7].clear = false;
   t[10] = Command("Zelview FUELQUAL");
   t[12] = {false, [] { HelpBox(config); }};
   t[11] = Command("ZelMSDS.exe");
