@@ -5,19 +5,15 @@
 #include <cstdint>
 
 #include "platform/codepage437.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 #include "runtime/failure.h"
-#include "runtime/screen_text.h"
-#include "screenkit/program_run.h"
+#include "shell/popup_test_bench.h"
 #include "shell/zel14.h"
 
 namespace shell {
 namespace {
 
-using platform::headless::HeadlessBackend;
 using platform::headless::Script;
-using platform::headless::ScriptExhausted;
 
 // The interior of a tape row (columns 28 to 47) holding a sign at column 30
 // and a number ending at column 44.
@@ -26,45 +22,32 @@ std::string Line(char sign, const std::string& number) {
 }
 const std::string kEmpty(20, ' ');
 
-// The calculator of the main menu (window at row 4, column 27, 02h) over a
-// screen of stars, run until it closes or the script is used up.
-struct Calc : testing::Test {
-  std::unique_ptr<HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> pc;
-  bool closed = false;
+// The calculator of the main menu (window at row 4, column 27, 02h) over the
+// stars; `paper` attaches a printer that holds that many bytes.
+struct Calc : ::testing::Test, testing::PopupBench {
   std::optional<runtime::FailureKind> failure;
 
   void Run(Script script, std::optional<std::size_t> paper = std::nullopt,
            bool throughMenuItem = false) {
-    pc.reset();
-    backend = std::make_unique<HeadlessBackend>(std::move(script));
-    pc = std::make_unique<platform::Machine>(*backend);
-    if (paper) pc->printer().AttachMemory(*paper);
-    closed = false;
     failure.reset();
-    try {
-      screenkit::RunScreenProgram("", [&] {
-        runtime::Color(1, 2);
-        runtime::Cls();
-        for (int row = 1; row <= 24; ++row) runtime::Print(std::string(80, '*'), false);
-        runtime::Locate(23, 5);
-        try {
-          if (throughMenuItem) {
-            DefaultActions()[6].run();
-          } else {
-            int16_t row = 4, col = 27, fg = 2, bg = 0;
-            Calculator(row, col, fg, bg);
-          }
-          closed = true;
-        } catch (const runtime::Failure& f) {
-          failure = f.kind();
+    auto calculator = [&] {
+      try {
+        if (throughMenuItem) {
+          DefaultActions()[6].run();
+        } else {
+          int16_t row = 4, col = 27, fg = 2, bg = 0;
+          Calculator(row, col, fg, bg);
         }
-      });
-    } catch (const ScriptExhausted&) {
-    }
+      } catch (const runtime::Failure& f) {
+        failure = f.kind();
+        throw;
+      }
+    };
+    PopupBench::Run(std::move(script), calculator, [&](platform::Machine& m) {
+      if (paper) m.printer().AttachMemory(*paper);
+    });
   }
   std::string Tape(int row) { return backend->Cut(row, 28, 47); }
-  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
   int Tunes() const {
     int n = 0;
     const auto& sounds = backend->Sounds();
@@ -77,11 +60,7 @@ struct Calc : testing::Test {
     return pc->memory().Bda(platform::bda::kShiftFlags) & platform::kNumLockBit;
   }
   void ExpectScreenGivenBack() {
-    for (int row = 1; row <= 24; ++row) {
-      ASSERT_EQ(backend->Row(row), std::string(80, '*')) << row;
-      for (int col = 1; col <= 80; ++col)
-        ASSERT_EQ(backend->Attr(row, col), 0x21) << row << "," << col;
-    }
+    ExpectStars();
     EXPECT_EQ(backend->CursorRow(), 23);
     EXPECT_EQ(backend->CursorCol(), 5);
   }

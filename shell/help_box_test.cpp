@@ -3,45 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage437.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/machine.h"
-#include "runtime/screen_text.h"
 #include "screenkit/msg_box.h"
-#include "screenkit/program_run.h"
+#include "shell/popup_test_bench.h"
 
 namespace shell {
 namespace {
 
-using platform::headless::HeadlessBackend;
 using platform::headless::Script;
-using platform::headless::ScriptExhausted;
 
 // A frame row of the help box as the screen shows it.
 std::string Rule(char left, char right) {
   return platform::Cp437ToUtf8(left + std::string(67, '\xCD') + right);
 }
 
-// The help over a screen of stars, until the script is used up.
-struct Help : testing::Test {
-  HeadlessBackend backend;
-  std::unique_ptr<platform::Machine> pc;
+// The help over the stars.
+struct Help : ::testing::Test, testing::PopupBench {
   screenkit::ScreenConfig cfg{.frameAttr = 0x31, .textAttr = 0x30};
-
   void Run(Script script) {
-    backend.SetScript(std::move(script));
-    pc = std::make_unique<platform::Machine>(backend);
-    try {
-      screenkit::RunScreenProgram("", [&] {
-        runtime::Color(1, 2);
-        runtime::Cls();
-        for (int row = 1; row <= 24; ++row) runtime::Print(std::string(80, '*'), false);
-        runtime::Locate(22, 40);
-        HelpBox(cfg);
-      });
-    } catch (const ScriptExhausted&) {
-    }
+    PopupBench::Run(std::move(script), [&] { HelpBox(cfg); });
   }
-  std::string Cut(int row, int from, int to) { return backend.Cut(row, from, to); }
 };
 
 TEST_F(Help, TheTextWrapsIntoItsLines) {
@@ -68,25 +48,21 @@ TEST_F(Help, BoxFromColumnSixToSeventyFourUntilAKey) {
   EXPECT_EQ(Cut(16, 6, 74),
             "║ FOR ASSISTANCE or reporting problems, contact the author:         ║");
   EXPECT_EQ(Cut(20, 6, 74), Rule('\xC8', '\xBC'));
-  EXPECT_EQ(backend.Attrs(4, 6, 8), "313130");
-  EXPECT_EQ(backend.Attrs(4, 70, 72), "303131");  // line 1 ends at column 70
+  EXPECT_EQ(backend->Attrs(4, 6, 8), "313130");
+  EXPECT_EQ(backend->Attrs(4, 70, 72), "303131");  // line 1 ends at column 70
   // The shadow: two columns right of the box, one row below from column 8.
-  EXPECT_EQ(backend.Attrs(4, 75, 77), "080821");
-  EXPECT_EQ(backend.Attrs(21, 7, 9), "210808");
-  EXPECT_EQ(backend.Attrs(21, 76, 77), "0821");
+  EXPECT_EQ(backend->Attrs(4, 75, 77), "080821");
+  EXPECT_EQ(backend->Attrs(21, 7, 9), "210808");
+  EXPECT_EQ(backend->Attrs(21, 76, 77), "0821");
   EXPECT_EQ(Cut(21, 8, 10), "***");
-  EXPECT_EQ(backend.CursorRow(), 3);
-  EXPECT_EQ(backend.CursorCol(), 1);
+  EXPECT_EQ(backend->CursorRow(), 3);
+  EXPECT_EQ(backend->CursorCol(), 1);
 }
 
 TEST_F(Help, AKeyTakesTheBoxAwayAndTheScreenComesBack) {
   Run(Script().Wait(1).Type("x"));
-  for (int row = 1; row <= 24; ++row) {
-    EXPECT_EQ(backend.Row(row), std::string(80, '*')) << row;
-    for (int col = 1; col <= 80; ++col)
-      ASSERT_EQ(backend.Attr(row, col), 0x21) << row << "," << col;
-  }
-  EXPECT_TRUE(backend.ScriptDone());
+  ExpectStars();
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "platform/codepage437.h"
 #include "platform/machine.h"
 #include "runtime/failure.h"
+#include "runtime/number_parse.h"
 #include "runtime/program.h"
+#include "runtime/real.h"
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
 #include "screenkit/pick_list.h"
@@ -15,6 +17,7 @@
 #include "screenkit/title_banner.h"
 #include "screenkit/wallpaper.h"
 #include "shell/calculator.h"
+#include "shell/calendar.h"
 #include "shell/help_box.h"
 #include "shell/screen_image.h"
 
@@ -47,6 +50,51 @@ void CalculatorItem() {
   int16_t row = 4, col = 27, fg = 2, bg = 0;
   Calculator(row, col, fg, bg);
   screenkit::NumLockOff();
+}
+
+// Item 7: the calendar over the menu, opened on today's month with today's
+// day marked; the arrow keys (or the capitals of their scan codes, P, H, M
+// and K) step months and years until Esc. The menu's Action is the box's
+// show, redraw and hide flag.
+void CalendarLoop() {
+  runtime::Locate(4, 21);
+  runtime::Color(15, 1);
+  runtime::Print(" Use Arrow Keys To Change Month & Year ");
+  const std::string date = platform::PC().Date();  // MM-DD-YYYY
+  auto number = [&date](std::size_t at, std::size_t n) {
+    return runtime::ToInt16(runtime::ParseNumber(date.substr(at, n)));
+  };
+  int16_t month = number(0, 2), day = number(3, 2), year = number(6, 4);
+  int16_t row = 10, col = 27, frameAttr = 0x02, textAttr = 0x0F;
+  action = 1;
+  CalendarBox(month, day, year, row, col, frameAttr, textAttr, action);
+  for (;;) {
+    std::string key;
+    while (key.empty()) key = runtime::Inkey();
+    switch (uint8_t(key.back())) {
+      case 80:  // Down
+        if (++month == 13) {
+          month = 1;
+          year = runtime::ToInt16(year + 1.0);
+        }
+        break;
+      case 72:  // Up
+        if (--month == 0) {
+          month = 12;
+          year = runtime::ToInt16(year - 1.0);
+        }
+        break;
+      case 77: year = runtime::ToInt16(year + 1.0); break;  // Right
+      case 75: year = runtime::ToInt16(year - 1.0); break;  // Left
+      case 27:
+        action = 0;
+        CalendarBox(month, day, year, row, col, frameAttr, textAttr, action);
+        return;
+      default: continue;
+    }
+    action = 2;
+    CalendarBox(month, day, year, row, col, frameAttr, textAttr, action);
+  }
 }
 
 MenuAction Command(const char* line) {
@@ -110,7 +158,7 @@ ActionTable DefaultActions() {
   t[3].run = fuelcalc::Table24B;
   t[4].run = fuelcalc::Table54B;
   t[6] = {false, CalculatorItem};
-  t[7].clear = false;
+  t[7] = {false, CalendarLoop};
   t[10] = Command("Zelview FUELQUAL");
   t[12] = {false, [] { HelpBox(config); }};
   t[11] = Command("ZelMSDS.exe");

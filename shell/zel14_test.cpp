@@ -33,8 +33,9 @@ struct Zel14Test : testing::Test {
 
   void SetUp() override {
     previous = fs::current_path();
-    folder = fs::path(testing::TempDir()) /
-             ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder =
+        fs::path(testing::TempDir()) /
+        ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     fs::current_path(folder);
     WriteImage();
@@ -205,8 +206,9 @@ TEST_F(Zel14Test, EscRunsTheExitAnimationAndLeavesAGreyScreen) {
   Start(Script().Press("Esc"));
   bool row13Last = false;
   backend->SetClockWatcher([&] {
-    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 && backend->Attr(12, 5) == 0x17 &&
-        backend->Attr(14, 5) == 0x17 && backend->Char(13, 1) == 0xBA)
+    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 &&
+        backend->Attr(12, 5) == 0x17 && backend->Attr(14, 5) == 0x17 &&
+        backend->Char(13, 1) == 0xBA)
       row13Last = true;
   });
   EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
@@ -214,6 +216,52 @@ TEST_F(Zel14Test, EscRunsTheExitAnimationAndLeavesAGreyScreen) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(backend->Row(row), std::string(80, ' '));
   EXPECT_EQ(backend->AttrRow(13), Repeat("70", 80));
   EXPECT_TRUE(backend->CursorVisible());
+}
+
+// The row of the menu box on which `item` stands under the bar, 0 if none.
+int BarRowOf(HeadlessBackend& b, const std::string& item) {
+  for (int row = 11; row <= 19; ++row)
+    if (b.Cut(row, 32, 46) == item && b.Attr(row, 32) == 0x1F) return row;
+  return 0;
+}
+
+TEST_F(Zel14Test, CalendarLeftWithEscBringsTheMenuBackOnItsItem) {
+  Start(Script().Press("Home Down Down Down Down Down Down Enter").Press("Down Esc"));
+  RunUntilIdle();
+  EXPECT_EQ(BarRowOf(*backend, "CALENDAR......."), 17);
+  EXPECT_EQ(Cut(4, 22, 35), " ZELVA MARINE ");  // the prompt over the banner is gone
+  EXPECT_EQ(backend->Row(12).find("Su Mo"), std::string::npos);
+}
+
+TEST_F(Zel14Test, CalendarYearBeyondSixteenBitsIsAFailureForTheTrap) {
+  Script s;
+  s.Press("Home Down Down Down Down Down Down Enter");
+  for (int year = 9999; year <= 32767; ++year) s.Press("Right");
+  Start(s);
+  backend->SetDate(6, 1, 9999);
+  RunUntilIdle();
+  EXPECT_EQ(BarRowOf(*backend, "CALENDAR......."), 17);  // the trap brought the menu back
+  EXPECT_EQ(Cut(4, 22, 35), " ZELVA MARINE ");
+  EXPECT_EQ(backend->Row(12).find("Su Mo"), std::string::npos);
+}
+
+TEST_F(Zel14Test, CalculatorLeavesNumLockOff) {
+  Start(Script().Press("Home Down Down Down Down Down Enter").Type("2+2\r").Wait(1).Type("q"));
+  pc->memory().SetBda(platform::bda::kShiftFlags, platform::kNumLockBit);
+  RunUntilIdle();
+  EXPECT_EQ(pc->memory().Bda(platform::bda::kShiftFlags) & platform::kNumLockBit, 0);
+  EXPECT_EQ(BarRowOf(*backend, "CALCULATOR....."), 16);
+}
+
+TEST_F(Zel14Test, HelpBoxOverTheMenuUntilAKey) {
+  Start(Script().Press("Enter"));
+  RunUntilIdle();
+  EXPECT_EQ(Cut(4, 6, 11), "║ ....");
+  EXPECT_EQ(Cut(20, 6, 7), "╚═");
+  Start(Script().Press("Enter").Wait(1).Type("x"));
+  RunUntilIdle();
+  EXPECT_EQ(BarRowOf(*backend, "HELP INFO......"), 19);
+  EXPECT_EQ(Cut(4, 22, 35), " ZELVA MARINE ");
 }
 
 }  // namespace
