@@ -29,6 +29,15 @@ const char* const kGrades[48] = {
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc │ Select ↑↓ ◄┘ │");
 
+// The driver counts presses while a sheet is shown; they are thrown away with
+// the key, or the menu that follows would take them for clicks of its own.
+void DropMousePresses() {
+  for (int16_t button : {1, 2}) {
+    int16_t status = 0, count = 0, x = 0, y = 0;
+    screenkit::MousePresses(button, status, count, x, y);
+  }
+}
+
 // One pass of the main loop: backdrop, banner, key legend and the menu, then
 // the sheet of the grade chosen until a key is pressed. Gives false when the
 // user leaves with Esc.
@@ -53,6 +62,7 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
   DrawSpecSheet(choice);
   while (runtime::Inkey().empty()) {
   }
+  DropMousePresses();
   return true;
 }
 
