@@ -10,21 +10,10 @@
 #include "runtime/program.h"
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
+#include "specs/test_rows.h"
 
 namespace specs {
 namespace {
-
-// A row's attributes from runs of (cells, attribute), as AttrRow gives them.
-std::string AttrRuns(std::vector<std::pair<int, int>> runs) {
-  std::string out;
-  char hex[3];
-  for (auto [count, attr] : runs)
-    for (int i = 0; i < count; ++i) {
-      std::snprintf(hex, sizeof hex, "%02X", attr);
-      out += hex;
-    }
-  return out;
-}
 
 // A sheet drawn as the program draws it, on a screen cleared in 0 on 0.
 struct Sheet : testing::Test {

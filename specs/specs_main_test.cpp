@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
+#include "specs/test_rows.h"
 
 namespace specs {
 namespace {
@@ -11,12 +12,6 @@ namespace {
 using platform::headless::HeadlessBackend;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
 
 struct SpecsProgram : testing::Test {
   std::unique_ptr<HeadlessBackend> backend;
