@@ -1,6 +1,7 @@
 #include "specs/spec_sheet.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "runtime/screen_text.h"
 
