@@ -93,6 +93,9 @@ TEST_F(BlendingScreen, DataCheckBeforeAnyEntryShowsZeros) {
   EXPECT_TRUE(ActionMenuShown());
   Run(Script().Press("2 1"));
   EXPECT_EQ(Cut(5, 23, 56), "FLUX COMPONENT - [LOWER VISCOSITY]");
+  // "2" goes on as "3": with nothing entered, components first.
+  Run(Script().Press("2 2 Enter Enter Enter Enter"));
+  EXPECT_TRUE(ActionMenuShown());
 }
 
 TEST_F(BlendingScreen, DataCheckOfTheDefaultComponents) {
@@ -105,6 +108,8 @@ TEST_F(BlendingScreen, DataCheckOfTheDefaultComponents) {
       "SG @ 60F      = 0.9966",
   };
   EXPECT_EQ(DataCheckValues(), values);
+  Run(Script().Press(kDefaultComponents).Press("2 2"));
+  EXPECT_EQ(Cut(6, 14, 41), "╒╡ Enter Target Blend Data ╞");
 }
 
 TEST_F(BlendingScreen, SampleDataThenEscKeepsOnlyTheSampleValues) {
