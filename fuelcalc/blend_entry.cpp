@@ -1,5 +1,6 @@
 // The entry screens of the blending screens: the two components and the target.
 #include <array>
+#include <functional>
 
 #include "fuelcalc/blend_screens.h"
 #include "fuelcalc/calc_screen.h"
@@ -61,8 +62,21 @@ float AcceptDensity(NumberField& f) {
   return rho;
 }
 
-// One component's screen: its window, viscosity and density; false on Esc
-// in the viscosity field.
+// The viscosity and the density of one screen, each density followed by the
+// pause; false on Esc in the viscosity field.
+bool EnterPair(Fields& fields, const std::function<void(float)>& viscosity,
+               const std::function<void(float)>& density) {
+  return EntrySequence(fields, kDoneAttr, [&](NumberField& f, int k) {
+    if (k == 0) {
+      viscosity(AcceptViscosity(f));
+      return;
+    }
+    density(AcceptDensity(f));
+    BlendPause();
+  });
+}
+
+// One component's screen: its window, heading and entries.
 bool EnterComponent(BlendData& d, const char* heading, Fields& fields,
                     void (*setViscosity)(BlendData&, float),
                     void (*setDensity)(BlendData&, float)) {
@@ -70,14 +84,8 @@ bool EnterComponent(BlendData& d, const char* heading, Fields& fields,
   BlendWindow(w, 20, 4, 60, 11, " Enter Component Data ", " Esc To Exit ");
   PrintAt(5, CentredColumn(heading), heading);
   BlendSeparator(7);
-  return EntrySequence(fields, kDoneAttr, [&](NumberField& f, int k) {
-    if (k == 0) {
-      setViscosity(d, AcceptViscosity(f));
-      return;
-    }
-    setDensity(d, AcceptDensity(f));
-    BlendPause();
-  });
+  return EnterPair(
+      fields, [&](float v) { setViscosity(d, v); }, [&](float rho) { setDensity(d, rho); });
 }
 
 }  // namespace
@@ -133,14 +141,8 @@ bool TargetEntry(BlendData& d) {
   screenkit::WindowSpec w;
   BlendWindow(w, 15, 7, 65, 10, " Enter Target Blend Data ", "");
   Fields target = EntryFields(8, 21, "50", 6, " 180.0", 44, " 991.0");
-  bool entered = EntrySequence(target, kDoneAttr, [&d](NumberField& f, int k) {
-    if (k == 0) {
-      d.TargetV50 = AcceptViscosity(f);
-      return;
-    }
-    d.TargetDensity = AcceptDensity(f);
-    BlendPause();
-  });
+  bool entered = EnterPair(
+      target, [&d](float v) { d.TargetV50 = v; }, [&d](float rho) { d.TargetDensity = rho; });
   if (entered) runtime::Cls();
   return entered;
 }
