@@ -54,10 +54,7 @@ void Printer::Interrupt(Regs& r) {
   }
   switch (r.ah()) {
     case 0x00: r.set_ah(Send(r.al())); break;
-    case 0x01:
-      failed_ = false;
-      r.set_ah(Status());
-      break;
+    case 0x01: failed_ = false; r.set_ah(Status()); break;
     case 0x02: r.set_ah(Status()); break;
     default: break;
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fuelcalc/viscosity_blending.h"
 #include "fuelcalc/volume_screens.h"
 #include "platform/codepage437.h"
 #include "platform/machine.h"
@@ -158,6 +159,7 @@ ActionTable DefaultActions() {
   t[2].run = fuelcalc::Table6B;
   t[3].run = fuelcalc::Table24B;
   t[4].run = fuelcalc::Table54B;
+  t[5].run = fuelcalc::ViscosityBlending;
   t[6] = {false, CalculatorItem};
   t[7] = {false, CalendarLoop};
   t[10] = Command("Zelview FUELQUAL");

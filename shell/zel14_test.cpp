@@ -33,9 +33,8 @@ struct Zel14Test : testing::Test {
 
   void SetUp() override {
     previous = fs::current_path();
-    folder =
-        fs::path(testing::TempDir()) /
-        ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = fs::path(testing::TempDir()) /
+             ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     fs::current_path(folder);
     WriteImage();
@@ -173,6 +172,19 @@ TEST_F(Zel14Test, VolumeCorrectionFromTheMenuAndBack) {
   EXPECT_EQ(Attrs(14, 31, 46), Repeat("1F", 16));
 }
 
+TEST_F(Zel14Test, BlendingFailureIsTrappedOnceThenEndsTheRun) {
+  // A flux viscosity of 0 has no logarithm: the trap brings the menu back on BLENDING.
+  Script once = std::move(Script().Type("B").Press("Enter").Type("1").Type("0").Press("Enter"));
+  Start(once);
+  RunUntilIdle();
+  EXPECT_EQ(Cut(15, 32, 46), "BLENDING.......");
+  EXPECT_EQ(Attrs(15, 31, 46), Repeat("1F", 16));
+  Start(std::move(once.Type("B").Press("Enter").Type("1").Type("0").Press("Enter").Type("q")));
+  EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
+  EXPECT_NE(backend->Text().find("Illegal function call in"), std::string::npos);
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
 TEST_F(Zel14Test, FirstFailureReturnsToTheMenuAndTheSecondEndsTheRun) {
   ActionTable actions = DefaultActions();
   actions[12] = {true, [] { runtime::Fail(runtime::FailureKind::Overflow); }};
@@ -206,9 +218,8 @@ TEST_F(Zel14Test, EscRunsTheExitAnimationAndLeavesAGreyScreen) {
   Start(Script().Press("Esc"));
   bool row13Last = false;
   backend->SetClockWatcher([&] {
-    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 &&
-        backend->Attr(12, 5) == 0x17 && backend->Attr(14, 5) == 0x17 &&
-        backend->Char(13, 1) == 0xBA)
+    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 && backend->Attr(12, 5) == 0x17 &&
+        backend->Attr(14, 5) == 0x17 && backend->Char(13, 1) == 0xBA)
       row13Last = true;
   });
   EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
