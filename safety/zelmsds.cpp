@@ -46,7 +46,8 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
   std::vector<std::string> items(19);
   for (int n = 1; n <= 18; ++n) items[std::size_t(n)] = kProducts[std::size_t(n - 1)].item;
   screenkit::KeyBar(kKeyBar, 26, 15, 2);
-  if (screenkit::MainMenu(items, choice, 11, 20, 10, 30, cfg) == "\x1B") return false;
+  int16_t action = 0;
+  if (screenkit::MainMenu(items, choice, 11, 20, action, 10, 30, cfg) == "\x1B") return false;
   runtime::Cls();
   screenkit::RunCommandLine(SheetCommand(choice));
   return true;

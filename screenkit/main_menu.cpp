@@ -7,7 +7,7 @@
 namespace screenkit {
 
 std::string MainMenu(std::vector<std::string>& items, int16_t& choice, int16_t maxLen,
-                     int16_t boxBot, int row, int col, ScreenConfig& cfg) {
+                     int16_t boxBot, int16_t& action, int row, int col, ScreenConfig& cfg) {
   runtime::Color(15, 0);
   runtime::Locate(row, col);
   runtime::ShowCursor(false);
@@ -15,7 +15,6 @@ std::string MainMenu(std::vector<std::string>& items, int16_t& choice, int16_t m
   MouseTextPointer(fg, bg);
   MouseShow();
   std::string key;
-  int16_t action = 0;
   PickList(items, choice, maxLen, boxBot, key, action, cfg);
   MouseHide();
   return key;
