@@ -34,6 +34,7 @@ uint8_t Printer::Status() const {
 uint8_t Printer::Send(uint8_t byte) {
   if (!path_) return printer_status::kTimeOut;
   if (memory_) {
+    if (printed_.size() >= paper_) return printer_status::kSelected | printer_status::kOutOfPaper;
     printed_ += char(byte);
     return printer_status::kReady;
   }

@@ -3,6 +3,7 @@
 // ZEL_PRINTER, opened for appending; without it no printer is attached.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -38,8 +39,13 @@ class Printer {
   uint8_t Send(uint8_t byte);
   uint8_t Status() const;
 
-  // A printer that keeps what it is sent in memory (for tests).
-  void AttachMemory() { path_ = ""; memory_ = true; }
+  // A printer that keeps what it is sent in memory (for tests); it runs out
+  // of paper once it holds `paper` bytes.
+  void AttachMemory(std::size_t paper = SIZE_MAX) {
+    path_ = "";
+    memory_ = true;
+    paper_ = paper;
+  }
   const std::string& Printed() const { return printed_; }
 
  private:
@@ -48,6 +54,7 @@ class Printer {
   std::FILE* file_ = nullptr;
   bool failed_ = false;
   bool memory_ = false;
+  std::size_t paper_ = SIZE_MAX;
   std::string printed_;
 };
 

@@ -42,6 +42,14 @@ TEST(PrinterDevice, NoPrinterIsADeviceTimeout) {
   PrintToDevice("");  // nothing to send, nothing refused
 }
 
+TEST(PrinterDevice, APrinterOutOfPaperStopsAtTheRefusedByte) {
+  HeadlessBackend backend;
+  platform::Machine pc{backend};
+  pc.printer().AttachMemory(2);
+  EXPECT_EQ(KindOf("abc"), FailureKind::OutOfPaper);
+  EXPECT_EQ(pc.printer().Printed(), "ab");
+}
+
 TEST(PrinterDevice, APrinterThatCannotBeOpenedIsAnIoError) {
   HeadlessBackend backend;
   const auto dir = std::filesystem::temp_directory_path() / "zel-no-such-dir-for-printer";

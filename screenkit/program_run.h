@@ -1,6 +1,7 @@
 // One run of a program of the suite: the run-time's state, the console
-// library's and the menus' own, all fresh for the run and given back to the
-// caller's when it ends, so that one program can run another in-process.
+// library's and the shared screen components' own, all fresh for the run and
+// given back to the caller's when it ends, so that one program can run
+// another in-process.
 #pragma once
 
 #include <functional>

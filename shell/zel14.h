@@ -25,9 +25,6 @@ int Zel14Main(const std::string& tail);
 // The same with another dispatch table (tests put failing actions in it).
 int Zel14Run(const std::string& tail, const ActionTable& actions);
 
-// Runs a command line through the command interpreter and waits; a start the
-// system refuses is a failure ("Out of memory" or "Illegal function call").
-void RunCommandLine(const std::string& line);
 // The interactive command interpreter, behind its grey screen.
 void RunSystemShell();
 

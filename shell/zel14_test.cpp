@@ -173,6 +173,19 @@ TEST_F(Zel14Test, VolumeCorrectionFromTheMenuAndBack) {
   EXPECT_EQ(Attrs(14, 31, 46), Repeat("1F", 16));
 }
 
+TEST_F(Zel14Test, BlendingFailureIsTrappedOnceThenEndsTheRun) {
+  // A flux viscosity of 0 has no logarithm: the trap brings the menu back on BLENDING.
+  Script once = std::move(Script().Type("B").Press("Enter").Type("1").Type("0").Press("Enter"));
+  Start(once);
+  RunUntilIdle();
+  EXPECT_EQ(Cut(15, 32, 46), "BLENDING.......");
+  EXPECT_EQ(Attrs(15, 31, 46), Repeat("1F", 16));
+  Start(std::move(once.Type("B").Press("Enter").Type("1").Type("0").Press("Enter").Type("q")));
+  EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
+  EXPECT_NE(backend->Text().find("Illegal function call in"), std::string::npos);
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
 TEST_F(Zel14Test, FirstFailureReturnsToTheMenuAndTheSecondEndsTheRun) {
   ActionTable actions = DefaultActions();
   actions[12] = {true, [] { runtime::Fail(runtime::FailureKind::Overflow); }};
@@ -219,6 +232,52 @@ TEST_F(Zel14Test, EscRunsTheExitAnimationAndLeavesAGreyScreen) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(backend->Row(row), std::string(80, ' '));
   EXPECT_EQ(backend->AttrRow(13), Repeat("70", 80));
   EXPECT_TRUE(backend->CursorVisible());
+}
+
+// The row of the menu box on which `item` stands under the bar, 0 if none.
+int BarRowOf(HeadlessBackend& b, const std::string& item) {
+  for (int row = 11; row <= 19; ++row)
+    if (b.Cut(row, 32, 46) == item && b.Attr(row, 32) == 0x1F) return row;
+  return 0;
+}
+
+TEST_F(Zel14Test, CalendarLeftWithEscBringsTheMenuBackOnItsItem) {
+  Start(Script().Press("Home Down Down Down Down Down Down Enter").Press("Down Esc"));
+  RunUntilIdle();
+  EXPECT_EQ(BarRowOf(*backend, "CALENDAR......."), 17);
+  EXPECT_EQ(Cut(4, 22, 35), " ZELVA MARINE ");  // the prompt over the banner is gone
+  EXPECT_EQ(backend->Row(12).find("Su Mo"), std::string::npos);
+}
+
+TEST_F(Zel14Test, CalendarYearBeyondSixteenBitsIsAFailureForTheTrap) {
+  Script s;
+  s.Press("Home Down Down Down Down Down Down Enter");
+  for (int year = 9999; year <= 32767; ++year) s.Press("Right");
+  Start(s);
+  backend->SetDate(6, 1, 9999);
+  RunUntilIdle();
+  EXPECT_EQ(BarRowOf(*backend, "CALENDAR......."), 17);  // the trap brought the menu back
+  EXPECT_EQ(Cut(4, 22, 35), " ZELVA MARINE ");
+  EXPECT_EQ(backend->Row(12).find("Su Mo"), std::string::npos);
+}
+
+TEST_F(Zel14Test, CalculatorLeavesNumLockOff) {
+  Start(Script().Press("Home Down Down Down Down Down Enter").Type("2+2\r").Wait(1).Type("q"));
+  pc->memory().SetBda(platform::bda::kShiftFlags, platform::kNumLockBit);
+  RunUntilIdle();
+  EXPECT_EQ(pc->memory().Bda(platform::bda::kShiftFlags) & platform::kNumLockBit, 0);
+  EXPECT_EQ(BarRowOf(*backend, "CALCULATOR....."), 16);
+}
+
+TEST_F(Zel14Test, HelpBoxOverTheMenuUntilAKey) {
+  Start(Script().Press("Enter"));
+  RunUntilIdle();
+  EXPECT_EQ(Cut(4, 6, 11), "║ ....");
+  EXPECT_EQ(Cut(20, 6, 7), "╚═");
+  Start(Script().Press("Enter").Wait(1).Type("x"));
+  RunUntilIdle();
+  EXPECT_EQ(BarRowOf(*backend, "HELP INFO......"), 19);
+  EXPECT_EQ(Cut(4, 22, 35), " ZELVA MARINE ");
 }
 
 }  // namespace

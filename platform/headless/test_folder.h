@@ -1,0 +1,43 @@
+// For tests that work with files: a fresh folder named after the running
+// test, made the current directory for the fixture's lifetime and removed
+// afterwards; and a text repeated, for expected rows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace platform::headless {
+
+class TestFolder {
+ public:
+  explicit TestFolder(const std::string& prefix) : previous_(std::filesystem::current_path()) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::path(testing::TempDir()) / (prefix + "_" + test->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    path_ = std::filesystem::canonical(path_);
+    std::filesystem::current_path(path_);
+  }
+  ~TestFolder() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_, path_;
+};
+
+inline std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  while (n-- > 0) out += s;
+  return out;
+}
+
+}  // namespace platform::headless

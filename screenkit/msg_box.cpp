@@ -1,0 +1,94 @@
+#include "screenkit/msg_box.h"
+
+#include <algorithm>
+
+#include "runtime/failure.h"
+#include "runtime/screen_text.h"
+#include "screenkit/console.h"
+
+namespace screenkit {
+
+namespace {
+
+MsgBoxState processState;
+MsgBoxState* current = &processState;
+
+constexpr std::size_t kMaxLines = 23;
+constexpr uint8_t kShadowAttr = 0x08;
+
+// Writes `s` at (row, col) of the active page through the cursor.
+void PutAt(int row, int col, std::string s, int16_t attr) {
+  runtime::Locate(row, col);
+  PrintAttrActive(s, attr);
+}
+
+void Shade(int16_t top, int16_t left, int16_t bottom, int16_t right) {
+  int16_t attr = kShadowAttr;
+  PaintAttrActive(top, left, bottom, right, attr);
+}
+
+}  // namespace
+
+MsgBoxState& MsgBoxMemory() { return *current; }
+MsgBoxScope::MsgBoxScope() : previous_(current) { current = &state_; }
+MsgBoxScope::~MsgBoxScope() { current = previous_; }
+
+std::vector<std::string> WrapMsgText(const std::string& text, int16_t width) {
+  if (width < 0) runtime::Fail(runtime::FailureKind::IllegalFunctionCall);
+  std::vector<std::string> lines;
+  const long length = long(text.size());
+  auto blank = [&](long pos) { return text[std::size_t(pos - 1)] == ' '; };
+  long p = 1;  // positions from 1, as the steps count them
+  do {
+    while (p <= length && blank(p)) ++p;
+    long e = p + width;
+    bool split = false;
+    if (e <= length) {
+      while (e > p && !blank(e)) --e;
+      if (e == p && width > 0) {  // no blank within reach: a word longer than the width
+        e = p + width;
+        split = true;
+      }
+    }
+    if (lines.size() == kMaxLines) runtime::Fail(runtime::FailureKind::SubscriptOutOfRange);
+    lines.push_back(text.substr(std::size_t(p - 1), std::size_t(e - p)));
+    p = split ? e : e + 1;  // the blank at a break is dropped
+  } while (p <= length);
+  return lines;
+}
+
+void MsgBox(std::string& text, int16_t& width, ScreenConfig& cfg) {
+  MsgBoxState& s = MsgBoxMemory();
+  int16_t first = 1, last = 80;
+  if (text.empty()) {
+    if (s.shown == 1) {
+      RestoreRectActive(s.top, first, s.bandBottom, last, s.saved);
+      s.saved.clear();
+      s.shown = 0;
+    }
+    return;
+  }
+  const std::vector<std::string> lines = WrapMsgText(text, width);
+  const int n = int(lines.size());
+  const int row = runtime::CursorRow(), col = runtime::CursorCol();
+  s.top = int16_t(row);
+  s.bandBottom = int16_t(std::min(row + n + 1, 24) + 1);
+  s.saved.assign(std::size_t(RectCells(s.top, first, s.bandBottom, last)), 0);
+  SaveRectActive(s.top, first, s.bandBottom, last, s.saved);
+
+  const int w = width;
+  const int c = 40 - (w + 4) / 2;
+  const std::string rule(std::size_t(w + 2), '\xCD');    // ═
+  PutAt(row, c, '\xC9' + rule + '\xBB', cfg.frameAttr);  // ╔ ╗
+  for (int i = 1; i <= n; ++i) {
+    PutAt(row + i, c, '\xBA' + std::string(std::size_t(w + 2), ' ') + '\xBA', cfg.frameAttr);
+    PutAt(row + i, c + 2, lines[std::size_t(i - 1)], cfg.textAttr);
+  }
+  PutAt(row + n + 1, c, '\xC8' + rule + '\xBC', cfg.frameAttr);  // ╚ ╝
+  Shade(int16_t(row + 1), int16_t(c + w + 4), int16_t(row + n + 1), int16_t(c + w + 5));
+  Shade(int16_t(row + n + 2), int16_t(c + 2), int16_t(row + n + 2), int16_t(c + w + 5));
+  s.shown = 1;
+  runtime::Locate(row, col);
+}
+
+}  // namespace screenkit
