@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fuelcalc/fuel_screens.h"
 #include "fuelcalc/volume_screens.h"
 #include "platform/codepage437.h"
 #include "platform/machine.h"
@@ -24,11 +25,10 @@ using runtime::Failure;
 using runtime::FailureKind;
 
 const char* const kItems[18] = {
-    "ADDRESSES......", "API TABLE 6B...", "API TABLE 24B..", "API TABLE 54B..",
-    "BLENDING.......", "CALCULATOR.....", "CALENDAR.......", "CCAI/CII/CNp...",
-    "ENERGY VALUE...", "FUEL QUALITY...", "HEALTH/SAFETY..", "HELP INFO......",
-    "ISO SPECS......", "LUBE TYPICALS..", "MEASUREMENT....", "PREHEAT........",
-    "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
+    "ADDRESSES......", "API TABLE 6B...", "API TABLE 24B..", "API TABLE 54B..", "BLENDING.......",
+    "CALCULATOR.....", "CALENDAR.......", "CCAI/CII/CNp...", "ENERGY VALUE...", "FUEL QUALITY...",
+    "HEALTH/SAFETY..", "HELP INFO......", "ISO SPECS......", "LUBE TYPICALS..", "MEASUREMENT....",
+    "PREHEAT........", "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
 };
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
@@ -93,11 +93,14 @@ ActionTable DefaultActions() {
   t[3].run = fuelcalc::Table24B;
   t[4].run = fuelcalc::Table54B;
   t[6].clear = t[7].clear = t[12].clear = false;
+  t[8].run = fuelcalc::IgnitionQuality;
+  t[9].run = fuelcalc::SpecificEnergy;
   t[10] = Command("Zelview FUELQUAL");
   t[11] = Command("ZelMSDS.exe");
   t[13] = Command("ZelSPECS.exe");
   t[14] = Command("Zelview LUBES");
   t[15] = Command("ZelCONV.exe");
+  t[16].run = fuelcalc::FuelPreheating;
   t[17] = {false, RunSystemShell};
   return t;
 }
