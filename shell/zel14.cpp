@@ -25,10 +25,11 @@ using runtime::Failure;
 using runtime::FailureKind;
 
 const char* const kItems[18] = {
-    "ADDRESSES......", "API TABLE 6B...", "API TABLE 24B..", "API TABLE 54B..", "BLENDING.......",
-    "CALCULATOR.....", "CALENDAR.......", "CCAI/CII/CNp...", "ENERGY VALUE...", "FUEL QUALITY...",
-    "HEALTH/SAFETY..", "HELP INFO......", "ISO SPECS......", "LUBE TYPICALS..", "MEASUREMENT....",
-    "PREHEAT........", "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
+    "ADDRESSES......", "API TABLE 6B...", "API TABLE 24B..", "API TABLE 54B..",
+    "BLENDING.......", "CALCULATOR.....", "CALENDAR.......", "CCAI/CII/CNp...",
+    "ENERGY VALUE...", "FUEL QUALITY...", "HEALTH/SAFETY..", "HELP INFO......",
+    "ISO SPECS......", "LUBE TYPICALS..", "MEASUREMENT....", "PREHEAT........",
+    "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
 };
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
