@@ -103,6 +103,7 @@ ActionTable DefaultActions() {
   t[15] = Command("ZelCONV.exe");
   t[16].run = fuelcalc::FuelPreheating;
   t[17] = {false, RunSystemShell};
+  t[18].run = fuelcalc::PriceConversion;
   return t;
 }
 
