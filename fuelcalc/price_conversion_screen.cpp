@@ -245,7 +245,8 @@ void PriceScreen(screenkit::WindowSpec& w, PriceMemory& m, int conversion) {
   }
 }
 
-void DrawPriceMenu(screenkit::WindowSpec& w) {
+// The menu of conversions: the one chosen, 1 to 6, or 0 for Esc.
+int PriceMenu(screenkit::WindowSpec& w) {
   DrawMainWindow(w, {20, 6, 60, 21, 1, kTitle, kFooter, true});
   PrintCentred(7, "PRICE CONVERSION - WEIGHT/VOLUME");
   PrintCentred(9, "\xC6" + std::string(std::size_t(w.right - w.left + 1), '\xCD') + "\xB5");
@@ -255,6 +256,8 @@ void DrawPriceMenu(screenkit::WindowSpec& w) {
       "5... $/100 Litres - $/100 Kg.", "6... $/Long Ton - $/Tonne    ",
   };
   for (int i = 0; i < 6; ++i) PrintCentred(10 + 2 * i, items[i]);
+  std::string key = WaitForKey({"1", "2", "3", "4", "5", "6", "\x1B"});
+  return key == "\x1B" ? 0 : key[0] - '0';
 }
 
 }  // namespace
@@ -263,12 +266,9 @@ void PriceConversion() {
   screenkit::WindowSpec w;
   PriceMemory m = FreshMemory();
   runtime::Cls();
-  for (;;) {
-    DrawPriceMenu(w);
-    std::string key = WaitForKey({"1", "2", "3", "4", "5", "6", "\x1B"});
-    if (key == "\x1B") return;
+  while (int conversion = PriceMenu(w)) {
     runtime::Cls();
-    PriceScreen(w, m, key[0] - '0');
+    PriceScreen(w, m, conversion);
   }
 }
 
