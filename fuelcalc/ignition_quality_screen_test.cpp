@@ -6,8 +6,8 @@
 namespace fuelcalc {
 namespace {
 
-using testing::Script;
-using IgnitionScreen = testing::ScreenBench;
+using platform::headless::Script;
+using IgnitionScreen = ScreenBench;
 
 TEST_F(IgnitionScreen, DefaultsGiveTheThreeIndices) {
   Run(IgnitionQuality, Script().Press("Enter Enter"));

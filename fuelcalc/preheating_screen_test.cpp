@@ -6,8 +6,8 @@
 namespace fuelcalc {
 namespace {
 
-using testing::Script;
-using PreheatScreen = testing::ScreenBench;
+using platform::headless::Script;
+using PreheatScreen = ScreenBench;
 
 const std::string kViscosityRow = "Viscosity @ 50 °C     =  180.0   cSt";
 

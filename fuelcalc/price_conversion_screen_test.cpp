@@ -6,11 +6,11 @@
 namespace fuelcalc {
 namespace {
 
-using testing::Script;
+using platform::headless::Script;
 
 // Each run starts with the mode-control port at 0, so 29h on it shows that
 // the display was switched on again after the last window.
-struct PriceScreen : testing::ScreenBench {
+struct PriceScreen : ScreenBench {
   PriceScreen() {
     setUp = [](platform::Machine& m) { m.Out(0x3D8, 0x00); };
   }

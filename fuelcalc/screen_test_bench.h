@@ -1,6 +1,7 @@
-// Runs one calculation screen as the hub's dispatch does, on a cleared screen
-// of a headless machine, until the script is used up (the screen waits), the
-// screen is left or a failure leaves it, for the screen tests.
+// Test bench of the calculation screens: one screen run in-process on the
+// headless backend as the hub's dispatch runs it, on a cleared screen, until
+// the script is used up (the screen waits), the screen is left or a failure
+// leaves it (the failure the hub's trap would take is recorded).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,20 +17,26 @@
 #include "runtime/screen_text.h"
 #include "screenkit/program_run.h"
 
-namespace fuelcalc::testing {
+namespace fuelcalc {
 
-using platform::headless::Script;
+inline std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  while (n-- > 0) out += s;
+  return out;
+}
 
-struct ScreenBench : ::testing::Test {
+struct ScreenBench : testing::Test {
   std::unique_ptr<platform::headless::HeadlessBackend> backend;
   std::unique_ptr<platform::Machine> pc;
-  bool left = false;                              // the screen returned
-  std::optional<runtime::FailureKind> failure;    // a failure left it
-  std::function<void(platform::Machine&)> setUp;  // runs on each new machine
+  bool left = false;
+  std::optional<runtime::FailureKind> failure;    // the failure that left the screen
+  std::function<void()> clockWatcher;             // given to each new backend: a look during pauses
+  std::function<void(platform::Machine&)> setUp;  // run on each new machine before the screen
 
-  void Run(void (*screen)(), Script script) {
+  void Run(void (*screen)(), platform::headless::Script script) {
     pc.reset();
     backend = std::make_unique<platform::headless::HeadlessBackend>(std::move(script));
+    if (clockWatcher) backend->SetClockWatcher(clockWatcher);
     pc = std::make_unique<platform::Machine>(*backend);
     if (setUp) setUp(*pc);
     left = false;
@@ -50,12 +57,6 @@ struct ScreenBench : ::testing::Test {
   }
   std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
   std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
-  // `s` `n` times: a run of cells, or of their attributes ("1F").
-  static std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    while (n-- > 0) out += s;
-    return out;
-  }
 };
 
-}  // namespace fuelcalc::testing
+}  // namespace fuelcalc

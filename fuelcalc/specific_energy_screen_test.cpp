@@ -6,8 +6,8 @@
 namespace fuelcalc {
 namespace {
 
-using testing::Script;
-using EnergyScreen = testing::ScreenBench;
+using platform::headless::Script;
+using EnergyScreen = ScreenBench;
 
 // Keys for one fuel: its defaults taken with Enter, the cost typed unless empty.
 Script& Fuel(Script& s, const std::string& cost = "") {

@@ -1,53 +1,17 @@
 #include "fuelcalc/volume_screens.h"
 
-#include "fuelcalc/calc_screen.h"
-
 #include <gtest/gtest.h>
 
+#include "fuelcalc/calc_screen.h"
+#include "fuelcalc/screen_test_bench.h"
 #include "platform/codepage437.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/machine.h"
-#include "runtime/screen_text.h"
-#include "screenkit/program_run.h"
 
 namespace fuelcalc {
 namespace {
 
-using platform::headless::HeadlessBackend;
 using platform::headless::Script;
-using platform::headless::ScriptExhausted;
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
-
-// Runs one screen as the hub's dispatch does, on a cleared screen, until the
-// script is used up (the screen waits) or the screen is left.
-struct VolumeScreen : testing::Test {
-  std::unique_ptr<HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> pc;
-  bool left = false;
-
-  void Run(void (*screen)(), Script script) {
-    pc.reset();
-    backend = std::make_unique<HeadlessBackend>(std::move(script));
-    pc = std::make_unique<platform::Machine>(*backend);
-    left = false;
-    try {
-      screenkit::RunScreenProgram("", [&] {
-        runtime::Color(0, 0);
-        runtime::Cls();
-        screen();
-        left = true;
-      });
-    } catch (const ScriptExhausted&) {
-    }
-  }
-  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
-  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
-};
+struct VolumeScreen : ScreenBench {};
 
 TEST_F(VolumeScreen, Table54BDefaults) {
   Run(Table54B, Script().Press("Enter Enter Enter"));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fuelcalc/fuel_screens.h"
+#include "fuelcalc/viscosity_blending.h"
 #include "fuelcalc/volume_screens.h"
 #include "platform/codepage437.h"
 #include "platform/machine.h"
@@ -93,6 +94,7 @@ ActionTable DefaultActions() {
   t[2].run = fuelcalc::Table6B;
   t[3].run = fuelcalc::Table24B;
   t[4].run = fuelcalc::Table54B;
+  t[5].run = fuelcalc::ViscosityBlending;
   t[6].clear = t[7].clear = t[12].clear = false;
   t[8].run = fuelcalc::IgnitionQuality;
   t[9].run = fuelcalc::SpecificEnergy;

@@ -207,6 +207,19 @@ TEST_F(Zel14Test, PrintWithoutAPrinterIsCaughtByTheTrap) {
   EXPECT_EQ(Attrs(19, 31, 46), Repeat("1F", 16));
 }
 
+TEST_F(Zel14Test, BlendingFailureIsTrappedOnceThenEndsTheRun) {
+  // A flux viscosity of 0 has no logarithm: the trap brings the menu back on BLENDING.
+  Script once = std::move(Script().Type("B").Press("Enter").Type("1").Type("0").Press("Enter"));
+  Start(once);
+  RunUntilIdle();
+  EXPECT_EQ(Cut(15, 32, 46), "BLENDING.......");
+  EXPECT_EQ(Attrs(15, 31, 46), Repeat("1F", 16));
+  Start(std::move(once.Type("B").Press("Enter").Type("1").Type("0").Press("Enter").Type("q")));
+  EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
+  EXPECT_NE(backend->Text().find("Illegal function call in"), std::string::npos);
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
 TEST_F(Zel14Test, FirstFailureReturnsToTheMenuAndTheSecondEndsTheRun) {
   ActionTable actions = DefaultActions();
   actions[12] = {true, [] { runtime::Fail(runtime::FailureKind::Overflow); }};

@@ -1,0 +1,26 @@
+// Turns a document kept readable in git (UTF-8, lines ended by LF) into the
+// bytes the viewer reads: code page 437, every line ended by CR LF, one
+// end-of-file byte 1Ah after the last line.
+//
+// A source that cannot be turned exactly is refused, never patched: a
+// character without a code-page-437 byte, a CR, a 1Ah, any other control
+// character but the tab, or bytes that are not UTF-8. A control glyph is
+// written as its picture in the source ("☺" for 01h), except the pictures of
+// 09h, 0Ah, 0Dh and 1Ah (○ ◙ ♪ →): as bytes they would read as a tab, a line
+// end or the end of the file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace documents {
+
+struct Converted {
+  std::string bytes;  // the document as the viewer reads it; empty on error
+  std::string error;  // empty when the source was taken, else "line N: why"
+};
+
+// The document of a UTF-8 source. A last line without its LF is ended too.
+Converted ConvertDocument(std::string_view utf8);
+
+}  // namespace documents

@@ -1,0 +1,12 @@
+// The fuel specifications program: a menu of 48 fuel grades and, for the
+// grade picked, its specification sheet until any key brings the menu back.
+#pragma once
+
+#include <string>
+
+namespace specs {
+
+// One run of the program with its command tail; gives the exit status.
+int SpecsMain(const std::string& tail);
+
+}  // namespace specs
