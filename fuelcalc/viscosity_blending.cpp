@@ -8,8 +8,6 @@ namespace fuelcalc {
 
 namespace {
 
-void PrintCentred(int row, const std::string& text) { PrintAt(row, CentredColumn(text), text); }
-
 void ActionMenu() {
   screenkit::WindowSpec w;
   BlendWindow(w, 20, 5, 60, 15, " Select Action ", " Esc To Exit ");
