@@ -173,6 +173,41 @@ TEST_F(Zel14Test, VolumeCorrectionFromTheMenuAndBack) {
   EXPECT_EQ(Attrs(14, 31, 46), Repeat("1F", 16));
 }
 
+TEST_F(Zel14Test, FuelScreensFromTheMenu) {
+  struct Case {
+    int item;
+    int row, from, to;
+    std::string text;
+  } cases[] = {
+      {8, 7, 19, 61, "Enter Temperature, Viscosity & Density Data"},
+      {9, 5, 21, 56, "Enter Fuel Inspections and Cost Data"},
+      {16, 6, 30, 50, " FUEL OIL PREHEATING "},
+      {18, 7, 24, 55, "PRICE CONVERSION - WEIGHT/VOLUME"},
+  };
+  for (const Case& c : cases) {
+    Script s;
+    s.Press("Home");
+    for (int i = 1; i < c.item; ++i) s.Press("Down");
+    Start(s.Press("Enter"));
+    RunUntilIdle();
+    EXPECT_EQ(Cut(c.row, c.from, c.to), c.text) << c.item;
+  }
+}
+
+TEST_F(Zel14Test, PrintWithoutAPrinterIsCaughtByTheTrap) {
+  // Specific energy with its defaults, then F2: the form feed finds no
+  // printer, and the menu comes back on the item.
+  Script s;
+  s.Press("Home");
+  for (int i = 1; i < 9; ++i) s.Press("Down");
+  s.Press("Enter");
+  for (int i = 0; i < 15; ++i) s.Press("Enter");
+  Start(s.Press("F2"));
+  RunUntilIdle();
+  EXPECT_EQ(Cut(19, 32, 46), "ENERGY VALUE...");
+  EXPECT_EQ(Attrs(19, 31, 46), Repeat("1F", 16));
+}
+
 TEST_F(Zel14Test, BlendingFailureIsTrappedOnceThenEndsTheRun) {
   // A flux viscosity of 0 has no logarithm: the trap brings the menu back on BLENDING.
   Script once = std::move(Script().Type("B").Press("Enter").Type("1").Type("0").Press("Enter"));
