@@ -1,12 +1,15 @@
 // The calculation screens of the hub program with fuzzed keys: the first byte
 // picks the screen, the rest are its keys, so every field gets fuzzed texts.
 // A screen may end only in the arithmetic failures of its calculations
-// ("Overflow", "Division by zero", "Illegal function call"), and no number
-// text on the screen is NaN or inf.
+// ("Overflow", "Division by zero", "Illegal function call") and, where it
+// prints, in the printer's (no printer is attached); no number text on the
+// screen is NaN or inf.
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "fuelcalc/fuel_screens.h"
+#include "fuelcalc/viscosity_blending.h"
 #include "fuelcalc/volume_screens.h"
 #include "fuzzing/screen_fuzz.h"
 #include "platform/machine.h"
@@ -16,19 +19,40 @@
 
 namespace {
 
-constexpr std::array kScreens = {fuelcalc::Table54B, fuelcalc::Table6B, fuelcalc::Table24B};
+struct Screen {
+  void (*run)();
+  bool prints;
+};
 
-bool Named(runtime::FailureKind kind) {
+constexpr std::array<Screen, 8> kScreens = {{
+    {fuelcalc::Table54B, false},
+    {fuelcalc::Table6B, false},
+    {fuelcalc::Table24B, false},
+    {fuelcalc::ViscosityBlending, false},
+    {fuelcalc::IgnitionQuality, false},
+    {fuelcalc::SpecificEnergy, true},
+    {fuelcalc::FuelPreheating, false},
+    {fuelcalc::PriceConversion, false},
+}};
+
+bool Named(const Screen& screen, runtime::FailureKind kind) {
   using runtime::FailureKind;
-  return kind == FailureKind::Overflow || kind == FailureKind::DivisionByZero ||
-         kind == FailureKind::IllegalFunctionCall;
+  switch (kind) {
+    case FailureKind::Overflow:
+    case FailureKind::DivisionByZero:
+    case FailureKind::IllegalFunctionCall: return true;
+    case FailureKind::DeviceTimeout:
+    case FailureKind::OutOfPaper:
+    case FailureKind::DeviceIoError: return screen.prints;
+    default: return false;
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const auto screen = kScreens[data[0] % kScreens.size()];
+  const Screen& screen = kScreens[data[0] % kScreens.size()];
   const std::string_view keys(reinterpret_cast<const char*>(data) + 1, size - 1);
   fuzzing::CheckedBackend backend(fuzzing::KeysOf(keys));
   platform::Machine pc{backend};
@@ -38,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       runtime::Color(0, 0);
       runtime::Cls();
       try {
-        screen();
+        screen.run();
       } catch (const runtime::Failure& f) {
-        FUZZ_CHECK(Named(f.kind()));
+        FUZZ_CHECK(Named(screen, f.kind()));
       }
     });
   } catch (const platform::headless::ScriptExhausted&) {
