@@ -1,11 +1,13 @@
 // What the fuzz targets of the screens share: a key script made from the
-// input's bytes, and a test backend that looks at the screen for a number
-// text of a value that is not finite before every key it hands over.
+// input's bytes, and a test backend that checks a property of the screen
+// (by default: no number text of a value that is not finite) before every
+// key it hands over.
 #pragma once
 
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +48,21 @@ inline bool ShowsNonFinite(const platform::headless::HeadlessBackend& backend) {
   return false;
 }
 
-// The test backend with the screen checked before every key but the printable
-// characters (which a field only echoes), and once more on request.
+// Fails the run when the screen shows a number text of a value that is not
+// finite; the screen goes to the error output, to show where it happened.
+inline void NoNonFiniteNumber(const platform::headless::HeadlessBackend& backend) {
+  if (!ShowsNonFinite(backend)) return;
+  std::fputs(backend.Text().c_str(), stderr);
+  FUZZ_CHECK(!"the screen shows a number that is not finite");
+}
+
+// The test backend with a property of the screen checked before every key but
+// the printable characters (which a field only echoes), and once more on request.
 class CheckedBackend : public platform::headless::HeadlessBackend {
  public:
-  explicit CheckedBackend(platform::headless::Script script) : HeadlessBackend(std::move(script)) {
+  using Property = std::function<void(const platform::headless::HeadlessBackend&)>;
+  explicit CheckedBackend(platform::headless::Script script, Property property = NoNonFiniteNumber)
+      : HeadlessBackend(std::move(script)), property_(std::move(property)) {
     SetGrace(0.02);
   }
   std::optional<platform::KeyWord> TakeKey() override {
@@ -58,12 +70,10 @@ class CheckedBackend : public platform::headless::HeadlessBackend {
     if (key && (*key & 0xFF) < 0x20) Check();
     return key;
   }
-  // On a finding the screen goes to the error output, to show where it happened.
-  void Check() const {
-    if (!ShowsNonFinite(*this)) return;
-    std::fputs(Text().c_str(), stderr);
-    FUZZ_CHECK(!"the screen shows a number that is not finite");
-  }
+  void Check() const { property_(*this); }
+
+ private:
+  Property property_;
 };
 
 }  // namespace fuzzing

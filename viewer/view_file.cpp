@@ -39,7 +39,7 @@ struct Window {
   int16_t width = 0, rows = 0, attr = 0, filter = 0;
   int16_t scrollAttr = 0;
   std::vector<std::string> lines;  // rows 1 to `rows` as shown
-  std::vector<int32_t> index;      // entry k: 1 + the byte position of line k
+  std::vector<int32_t> index;      // entry k (1 to 16384) at k - 1: 1 + the byte position of line k
   int32_t known = 0;               // entries 1 to `known` are set
   int32_t next = 1;                // N: the window shows lines N - rows to N - 1
   int32_t column = 1;              // horizontal position shown in the first text column
@@ -76,7 +76,7 @@ void SetUp(Window& w, int16_t width, int16_t rows, int16_t attr, int16_t filter)
   w.filter = filter;
   w.readBuffer.assign(kReadPiece, ' ');
   w.lines.assign(std::size_t(rows) + 1, "");
-  w.index.assign(kIndexEntries + 1, 0);
+  w.index.assign(kIndexEntries, 0);
   w.top = int16_t(runtime::CursorRow());
   w.left = int16_t(runtime::CursorCol());
   runtime::ShowCursor(false);
@@ -121,8 +121,12 @@ void DrawFrame(const Window& w) {
   screenkit::PaintAttr(row, from, row, to, scroll);
 }
 
+// Index entry k. Held without an entry 0, so that a line number below 1 is
+// caught by the library's checks in the checked builds.
+int32_t& Entry(Window& w, int32_t k) { return w.index[std::size_t(k - 1)]; }
+
 void SeekToEntry(Window& w, int32_t entry) {
-  int32_t pos = w.index[std::size_t(entry)] - 1;
+  int32_t pos = Entry(w, entry) - 1;
   FileSeek(w.handle, pos);
 }
 
@@ -148,8 +152,7 @@ int16_t ReadLine(Window& w, int32_t n, std::string& row, bool raise) {
   std::string raw = ReadWhole(w, code);
   int32_t at = FilePosition(w.handle);
   if (n + 1 <= kIndexEntries) {
-    w.index[std::size_t(n + 1)] =
-        at >= 0 ? at + 1 : w.index[std::size_t(n)] + int32_t(raw.size()) + 2;
+    Entry(w, n + 1) = at >= 0 ? at + 1 : Entry(w, n) + int32_t(raw.size()) + 2;
     w.known = std::max(w.known, n + 1);
   }
   row = std::move(raw);
@@ -175,7 +178,7 @@ bool MoreData(Window& w) { return FileAtEnd(w.handle) == 0; }
 bool LoadFirstPage(Window& w, std::string& path) {
   FileOpen(path, w.handle);
   if (IoErrorOccurred()) return false;
-  w.index[1] = 1;
+  Entry(w, 1) = 1;
   w.known = 1;
   w.next = 1;
   int16_t code = 0;
@@ -289,7 +292,7 @@ void UpdateThumbs(Window& w) {
     w.lastColumn = w.column;
   }
   if (w.next > w.rows && w.length > 0 && w.rows > 2) {
-    int64_t entry = w.index[std::size_t(w.next - w.rows)];
+    int64_t entry = Entry(w, w.next - w.rows);
     int32_t v = int32_t(std::clamp<int64_t>(entry * (w.rows - 2) / w.length, 0, w.rows - 3));
     if (v != w.thumbV) {
       PutAt(w.top + 2 + w.thumbV, w.Right(), kTrack, w.scrollAttr);
