@@ -4,17 +4,20 @@
 // of key bytes and the key bytes, then the file's bytes.
 //
 // Before every key and at the end, every text row of the window must be a
-// piece of one of the file's lines as the reader cuts them (CR ends a line and
-// the byte after it is skipped, a 1Ah ending a piece of 82 bytes is dropped),
-// tabs expanded and, with the filter, bytes made 7-bit and control characters
-// blanks; blanks fill the rest of a row. A line number below 1 would read
-// outside the index, which the library's checks catch. F2 prints the whole
-// file byte for byte; leaving gives back the screen under the frame.
+// piece of one of the file's lines as the reader cuts them (CR ends a line
+// and the byte after it is skipped, a 1Ah ending a piece of up to 82 bytes is
+// dropped), tabs expanded and, with the filter, bytes made 7-bit and control
+// characters blanks; blanks fill the rest of a row, and all rows start at one
+// position. A line number below 1 would read outside the index, which the
+// library's checks catch. F2 prints the whole file byte for byte; leaving
+// gives back the screen under the frame.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -76,21 +79,23 @@ std::string Shown(const std::string& line, bool filter) {
   return out;
 }
 
-// Whether `row` is line.substr(o, row's width) filled up with blanks, for some
-// line and offset.
-bool IsPiece(const std::string& row, const std::unordered_set<std::string>& lines) {
+// The offsets o at which `row` is line.substr(o, row's width) filled up with
+// blanks, for some line; nothing for a blank row, which any offset shows.
+std::set<std::size_t> Offsets(const std::string& row,
+                              const std::unordered_set<std::string>& lines) {
+  std::set<std::size_t> offsets;
   const std::size_t text = row.find_last_not_of(' ') + 1;  // 0 for a blank row
-  if (text == 0) return true;
+  if (text == 0) return offsets;
   const std::string_view head(row.data(), text);
   for (const std::string& line : lines) {
     for (std::size_t at = line.find(head); at != std::string::npos; at = line.find(head, at + 1)) {
       const std::size_t end = std::min(line.size(), at + row.size());
       if (std::all_of(line.begin() + long(at + text), line.begin() + long(end),
                       [](char c) { return c == ' '; }))
-        return true;
+        offsets.insert(at);
     }
   }
-  return false;
+  return offsets;
 }
 
 // The viewer keys; a key byte's low 4 bits pick one, its high 3 bits repeat it
@@ -100,7 +105,7 @@ platform::KeyWord ViewerKey(uint8_t b) {
   static constexpr platform::KeyWord kKeys[16] = {
       MakeKey(0, 0x48), MakeKey(0, 0x50),  MakeKey(0, 0x49), MakeKey(0, 0x51),
       MakeKey(0, 0x47), MakeKey(0, 0x4B),  MakeKey(0, 0x4D), MakeKey(0, 0x73),
-      MakeKey(0, 0x3C), MakeKey(27, 0x01), MakeKey(0, 0x3F), MakeKey('a', 0x1E),
+      MakeKey(0, 0x3C), MakeKey(27, 0x01), MakeKey(0, 0x3F), MakeKey(9, 0x0F),
       MakeKey(0, 0x50), MakeKey(0, 0x51),  MakeKey(0, 0x4D), MakeKey(0, 0x50)};
   return kKeys[b & 15];
 }
@@ -166,10 +171,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool atEnd = false;
   fuzzing::CheckedBackend backend(keys, [&](const HeadlessBackend& b) {
     if (!atEnd && !firstOfRun[taken++]) return;
+    // Every row that is not blank shows its line from the same horizontal position.
+    std::optional<std::set<std::size_t>> common;
     for (int i = 1; i <= rows; ++i) {
       std::string row;
       for (int col = kLeft + 1; col <= kLeft + width; ++col) row += char(b.Char(kTop + i, col));
-      FUZZ_CHECK(IsPiece(row, lines));
+      if (row.find_first_not_of(' ') == std::string::npos) continue;
+      std::set<std::size_t> offsets = Offsets(row, lines);
+      if (common)
+        std::erase_if(*common, [&](std::size_t o) { return !offsets.contains(o); });
+      else
+        common = std::move(offsets);
+      FUZZ_CHECK(!common->empty());
     }
   });
   platform::Machine pc{backend};
