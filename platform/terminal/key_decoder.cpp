@@ -174,6 +174,10 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view s, std::vector<InputEvent>& o
   std::size_t i = 2;
   while (i < s.size() && uint8_t(s[i]) >= 0x30 && uint8_t(s[i]) <= 0x3F) ++i;
   std::size_t paramEnd = i;
+  if (paramEnd > kLongestSequence) {  // garbage, whatever follows the parameters
+    discard_ = Discard::Parameters;
+    return paramEnd;
+  }
   Params p = ParseParams(s.substr(2, paramEnd - 2));
   // rxvt marks Shift with a final '$' after plain digits (ESC [ 7 $ is Shift-Home).
   if (i < s.size() && s[i] == '$' && p.prefix == 0 && p.onlyDigits && !p.n.empty()) {

@@ -183,6 +183,7 @@ TEST(KeyDecoder, LongGarbageIsDroppedAlikeWholeAndBytewise) {
       {"\x1b[" + std::string(80, '1') + "##~a", a},      // parameters and intermediates
       {"\x1bO" + std::string(70, ';') + "Pa", a},        // SS3 form
       {"\x1b[" + std::string(70, '1') + "\ra", enterA},  // broken off by Enter
+      {"\x1b[" + std::string(63, '7') + "$Aa", a},       // too long for rxvt's Shift mark
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecodeAll(c.bytes), c.want) << c.bytes.size();
