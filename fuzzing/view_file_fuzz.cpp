@@ -38,7 +38,11 @@ namespace {
 
 constexpr int kTop = 4, kLeft = 1;
 constexpr std::size_t kPiece = 82;
-constexpr std::size_t kMostKeys = 1024;  // so that a run stays within the time-out
+// So that a run stays within the time-out: keys, repeats of the file's bytes,
+// and the places of a row that are kept to compare with the other rows.
+constexpr std::size_t kMostKeys = 1024;
+constexpr int kMostRepeats = 64;
+constexpr std::size_t kMostOffsets = 64;
 
 // The lines of a file as the viewer's reader cuts them, pieces joined.
 std::vector<std::string> ReaderLines(std::string_view file) {
@@ -80,19 +84,21 @@ std::string Shown(const std::string& line, bool filter) {
 }
 
 // The offsets o at which `row` is line.substr(o, row's width) filled up with
-// blanks, for some line; nothing for a blank row, which any offset shows.
-std::set<std::size_t> Offsets(const std::string& row,
-                              const std::unordered_set<std::string>& lines) {
+// blanks, for some line: none when it is no such piece, nothing at all
+// (no constraint) when it is found at more than kMostOffsets places.
+std::optional<std::set<std::size_t>> Offsets(const std::string& row,
+                                             const std::unordered_set<std::string>& lines) {
   std::set<std::size_t> offsets;
-  const std::size_t text = row.find_last_not_of(' ') + 1;  // 0 for a blank row
-  if (text == 0) return offsets;
+  const std::size_t text = row.find_last_not_of(' ') + 1;
   const std::string_view head(row.data(), text);
   for (const std::string& line : lines) {
     for (std::size_t at = line.find(head); at != std::string::npos; at = line.find(head, at + 1)) {
       const std::size_t end = std::min(line.size(), at + row.size());
-      if (std::all_of(line.begin() + long(at + text), line.begin() + long(end),
-                      [](char c) { return c == ' '; }))
-        offsets.insert(at);
+      if (!std::all_of(line.begin() + long(at + text), line.begin() + long(end),
+                       [](char c) { return c == ' '; }))
+        continue;
+      offsets.insert(at);
+      if (offsets.size() > kMostOffsets) return std::nullopt;
     }
   }
   return offsets;
@@ -134,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int16_t rows = int16_t(1 + (data[0] & 0x7F) % 20), filter = data[0] >> 7;
   int16_t width = int16_t(3 + (data[1] & 0x7F) % 76), attr = 0x30, state = 0;
   const bool printer = data[1] >> 7;
-  const int repeat = 1 << (data[2] % 10);
+  const int repeat = std::min(1 << (data[2] % 10), kMostRepeats);
   const std::size_t keyBytes = std::min<std::size_t>(data[3], size - 4);
   std::vector<platform::KeyWord> typed;
   std::vector<bool> firstOfRun;  // the screen is checked before the first key of each run
@@ -177,9 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::string row;
       for (int col = kLeft + 1; col <= kLeft + width; ++col) row += char(b.Char(kTop + i, col));
       if (row.find_first_not_of(' ') == std::string::npos) continue;
-      std::set<std::size_t> offsets = Offsets(row, lines);
+      std::optional<std::set<std::size_t>> offsets = Offsets(row, lines);
+      if (!offsets) continue;  // found at too many places to tell
       if (common)
-        std::erase_if(*common, [&](std::size_t o) { return !offsets.contains(o); });
+        std::erase_if(*common, [&](std::size_t o) { return !offsets->contains(o); });
       else
         common = std::move(offsets);
       FUZZ_CHECK(!common->empty());
