@@ -138,7 +138,12 @@ TEST_F(FileRoutines, OpenAndCloseRefusals) {
       EXPECT_EQ(h, -1) << c.name;
     }
     EXPECT_EQ(IoErrorCode(), c.code) << c.name;
-    if (h >= 5) FileClose(h);
+    if (h >= 5) {
+      // Opened for reading only: a document the user may not write still opens.
+      const uint8_t byte = 'x';
+      EXPECT_EQ(machine.dos().Write(uint16_t(h), {&byte, 1}).value, 5u) << c.name;
+      FileClose(h);
+    }
   }
   for (int16_t h : {0, 3, 4}) {
     FileClose(h);
