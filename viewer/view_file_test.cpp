@@ -310,6 +310,45 @@ TEST_F(Viewer, ExpandTabs) {
   EXPECT_EQ(copy, "\xE1       \x01z");
 }
 
+// The modes that keep the window between calls: 1 views and keeps it, 3
+// views again where it was, 2 draws the frame again first, 5 takes it away.
+TEST_F(LongDocument, ModesKeepTheWindowBetweenCalls) {
+  Start(Script().Press("Down Esc"));
+  std::vector<std::string> atFive;
+  screenkit::RunScreenProgram("", [&] {
+    screenkit::Wallpaper();
+    std::string path = "DOC";
+    int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
+    runtime::Locate(4, 5);
+    ViewFile(path, width, rows, attr, filter, state);
+    EXPECT_EQ(state, 3);
+    ExpectWindowFrom(2, "mode 1");
+    backend->SetScript(Script().Press("Down Esc"));
+    ViewFile(path, width, rows, attr, filter, state);
+    ExpectWindowFrom(3, "mode 3");
+    runtime::Color(7, 0);
+    runtime::Cls();
+    state = 2;
+    backend->SetScript(Script().Press("Esc"));
+    ViewFile(path, width, rows, attr, filter, state);
+    EXPECT_EQ(state, 3);
+    EXPECT_EQ(Cut(4, 5, 76), "╔" + Repeat("═", 27) + "╡ F2 TO PRINT ╞" + Repeat("═", 28) + "╗");
+    ExpectWindowFrom(3, "mode 2");
+    state = 5;
+    ViewFile(path, width, rows, attr, filter, state);
+    for (int row = 4; row <= 22; ++row) atFive.push_back(Cut(row, 5, 76));
+    state = 3;  // nothing is held any more: returns at once
+    ViewFile(path, width, rows, attr, filter, state);
+  });
+  // Mode 5 put back what lay under the window when mode 1 set it up, though
+  // the screen around it was cleared since.
+  for (int row = 4; row <= 22; ++row)
+    EXPECT_EQ(atFive[std::size_t(row - 4)],
+              platform::Cp437ToUtf8(screenkit::WallpaperLine(row).substr(4, 72)))
+        << row;
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
 // A document that grows while it is shown: the window is kept between two
 // calls (mode 1, then 3) and lines are added in between.
 TEST_F(Viewer, DocumentThatGrows) {
