@@ -1,8 +1,10 @@
 #include "viewer/file_routines.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -182,6 +184,27 @@ TEST_F(FileRoutines, CopyStages) {
   EXPECT_EQ(stage, 2);
   EXPECT_EQ(IoErrorCode(), 0);
   EXPECT_EQ(Contents("OUT"), big + doc);
+}
+
+TEST_F(FileRoutines, CopyShortOfSpaceDeletesThePartialFile) {
+  Write("DOC", std::string(1000, 'z'));
+  Write("OUT", "old");
+  std::string source = "DOC", dest = "OUT", buffer(300, ' ');
+  int16_t stage = -1;
+  // A file size limit stands in for a full disk: writes past 400 bytes fall short.
+  struct rlimit previous {};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit = previous;
+  limit.rlim_cur = 400;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  FileCopy(source, dest, buffer, stage);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(stage, 2);
+  EXPECT_EQ(IoErrorCode(), 61);  // disk full
+  EXPECT_FALSE(fs::exists("OUT"));
+  EXPECT_TRUE(fs::exists("DOC"));
 }
 
 TEST_F(FileRoutines, CopyToThePrinter) {
