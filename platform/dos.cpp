@@ -1,5 +1,7 @@
 #include "platform/dos.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -181,8 +183,21 @@ SpawnResult Dos::Spawn(const std::string& path, const std::vector<std::string>& 
   argv.push_back(nullptr);
 
   backend_->SuspendForChild();
+  // The signals that end a run wait until the backend knows the child, so
+  // that they can be passed on to it; the child starts with the mask we had.
+  sigset_t ending, mask;
+  sigemptyset(&ending);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, sig);
+  ::pthread_sigmask(SIG_BLOCK, &ending, &mask);
+  posix_spawnattr_t attr;
+  ::posix_spawnattr_init(&attr);
+  ::posix_spawnattr_setsigmask(&attr, &mask);
+  ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = 0;
-  int err = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
+  int err = ::posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
+  ::posix_spawnattr_destroy(&attr);
+  if (err == 0) backend_->ChildStarted(int(pid));
+  ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
   if (err == 0) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

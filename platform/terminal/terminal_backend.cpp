@@ -150,7 +150,7 @@ int TerminalBackend::AdapterCode() const {
 void TerminalBackend::Close() {
   if (!open_) return;
   open_ = false;
-  shell_.Finish();
+  FinishShell();
   guard::Write(handOver_);
   endwin();
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &guard::OriginalModes());
@@ -400,7 +400,7 @@ void TerminalBackend::ResumeAfterChild() {
     ::tcsetpgrp(STDIN_FILENO, group);
     ::sigaction(SIGTTOU, &old, nullptr);
   }
-  shell_.Finish();
+  FinishShell();
   guard::TakeContinued();
   guard::Retake();
   rows_ = cols_ = 0;
@@ -408,8 +408,16 @@ void TerminalBackend::ResumeAfterChild() {
   Present();
 }
 
+void TerminalBackend::ChildStarted(int pid) { guard::SetChild(pid); }
+
 void TerminalBackend::PrepareShell(std::string& shell, std::vector<std::string>& args) {
   shell_.Prepare(shell, args);
+  guard::SetTemporaryFiles(shell_.Folder(), shell_.Files());
+}
+
+void TerminalBackend::FinishShell() {
+  guard::SetTemporaryFiles({}, {});
+  shell_.Finish();
 }
 
 }  // namespace platform::terminal
