@@ -62,6 +62,10 @@ class TerminalBackend : public Backend {
   void ShowCursor(const CursorView& cursor);
   std::string CursorShapeBytes(bool block) const;
   void FinishShell();  // the command shell's start-up files removed
+  // Keys typed ahead go with a child: taken from the parent at the start,
+  // handed to a child when it starts (and never replayed to the program).
+  void TakeHandedKeys();
+  void HandKeysToChild();
 
   ColourMode mode_ = ColourMode::Colour16;
   bool mouse_ = false;
