@@ -15,7 +15,6 @@ namespace {
 PickListState processState;
 PickListState* current = &processState;
 
-constexpr double kDay = 86400.0;
 constexpr double kDoubleClick = 0.5;  // two clicks or right presses closer than this
 constexpr double kRepeat = 0.05;      // arrow and border steps while the button is held
 constexpr double kFirstRepeat = 0.2;  // extra wait before the second step of a press
@@ -39,12 +38,6 @@ constexpr auto kArrowDown = platform::Cp437("↓");
 constexpr auto kThumb = platform::Cp437("◘");
 
 std::string Extended(char scan) { return std::string{'\0', scan}; }
-
-// Seconds from `from` to `to` on the clock of the day, right across midnight.
-double Since(double from, double to) {
-  double d = to - from;
-  return d < 0 ? d + kDay : d;
-}
 
 double Now() { return platform::PC().TimeOfDay(); }
 
@@ -287,7 +280,8 @@ void HandleKey(Menu& m) {
 // Whether an arrow or border step is due; if so the repeat mark moves on.
 bool RepeatDue(PickListState& s, bool newPress) {
   double now = Now();
-  if (s.repeatMark >= 0 && Since(s.repeatMark, now) <= kRepeat + s.repeatHold) return false;
+  if (s.repeatMark >= 0 && platform::SecondsBetween(s.repeatMark, now) <= kRepeat + s.repeatHold)
+    return false;
   s.repeatMark = now;
   s.repeatHold = newPress ? kFirstRepeat : 0;
   return true;
@@ -344,7 +338,7 @@ void MouseSteps(Menu& m) {
   if (buttons == 0) s.upSinceRight = true;
   if ((buttons & 2) && s.upSinceRight) {
     double now = Now();
-    if (s.rightTime >= 0 && Since(s.rightTime, now) < kDoubleClick) m.key = kEsc;
+    if (s.rightTime >= 0 && platform::SecondsBetween(s.rightTime, now) < kDoubleClick) m.key = kEsc;
     s.rightTime = now;
     s.upSinceRight = false;
     return;
@@ -410,7 +404,7 @@ void MouseSteps(Menu& m) {
     } else if (s.pressed && !leftDown) {
       if (row >= s.first && row <= s.last && col > s.left && col < s.right) {
         double now = Now();
-        if (s.clickTime >= 0 && Since(s.clickTime, now) < kDoubleClick) {
+        if (s.clickTime >= 0 && platform::SecondsBetween(s.clickTime, now) < kDoubleClick) {
           m.key = kEnter;
           m.choice = s.clickChoice;
         } else {
