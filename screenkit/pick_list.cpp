@@ -12,9 +12,6 @@ namespace screenkit {
 
 namespace {
 
-PickListState processState;
-PickListState* current = &processState;
-
 constexpr double kDoubleClick = 0.5;  // two clicks or right presses closer than this
 constexpr double kRepeat = 0.05;      // arrow and border steps while the button is held
 constexpr double kFirstRepeat = 0.2;  // extra wait before the second step of a press
@@ -432,11 +429,7 @@ bool Poll(Menu& m) {
 
 }  // namespace
 
-PickListState& PickListMemory() { return *current; }
-
-PickListScope::PickListScope() : previous_(current) { current = &state_; }
-
-PickListScope::~PickListScope() { current = previous_; }
+PickListState& PickListMemory() { return PickListScope::Current(); }
 
 void PickList(std::vector<std::string>& items, int16_t& choice, int16_t& maxLen, int16_t& boxBot,
               std::string& key, int16_t& action, ScreenConfig& cfg) {
