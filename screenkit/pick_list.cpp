@@ -55,11 +55,13 @@ struct Menu {
 
 // ---- Drawing ----
 
-void PrintAt(int16_t row, int16_t col, std::string text, int16_t attr, int16_t monitor) {
+// Writes straight into the video memory of the monitor type; the cursor stays.
+void PutOnMonitor(int16_t row, int16_t col, std::string text, int16_t attr, int16_t monitor) {
   PrintAttrAt(text, attr, monitor, row, col);
 }
 
-void PrintAtCursor(int16_t row, int16_t col, std::string text, int16_t attr) {
+// Moves the cursor to (row, col) and writes there on the active page.
+void LocateAndPrintActive(int16_t row, int16_t col, std::string text, int16_t attr) {
   runtime::Locate(row, col);
   PrintAttrActive(text, attr);
 }
@@ -85,8 +87,8 @@ void DrawBar(Menu& m) {
     double q = double(m.choice) / double(s.count - 1);
     int16_t thumb = int16_t(s.first + 1 + int(q * (s.height - 3)));
     if (thumb != s.thumbRow) {
-      if (s.thumbRow != 0) PrintAtCursor(s.thumbRow, s.right, kTrack.str(), s.scrollAttr);
-      PrintAtCursor(thumb, s.right, kThumb.str(), m.cfg.frameAttr);
+      if (s.thumbRow != 0) LocateAndPrintActive(s.thumbRow, s.right, kTrack.str(), s.scrollAttr);
+      LocateAndPrintActive(thumb, s.right, kThumb.str(), m.cfg.frameAttr);
       s.thumbRow = thumb;
     }
   }
@@ -158,24 +160,24 @@ void SetUp(Menu& m, int16_t& maxLen, int16_t& boxBot) {
   int16_t monitor = int16_t(-m.cfg.adapterCode);
   std::string rule;
   for (int i = 0; i < maxLen + 2; ++i) rule += kHorizontal.str();
-  PrintAt(s.top, s.left, kTopLeft.str() + rule + kTopRight.str(), frame, monitor);
+  PutOnMonitor(s.top, s.left, kTopLeft.str() + rule + kTopRight.str(), frame, monitor);
   for (int16_t row = s.first; row <= s.last; ++row) {
     int item = s.offset + row - s.first + 1;
     std::string text = m.items[item].substr(0, std::size_t(maxLen + 1));
     text.resize(std::size_t(maxLen + 1), ' ');
-    PrintAt(row, s.left, kVertical.str() + " ", frame, monitor);
-    PrintAt(row, int16_t(s.left + 2), text, m.cfg.textAttr, monitor);
+    PutOnMonitor(row, s.left, kVertical.str() + " ", frame, monitor);
+    PutOnMonitor(row, int16_t(s.left + 2), text, m.cfg.textAttr, monitor);
     if (!s.scrolls)
-      PrintAt(row, s.right, kVertical.str(), frame, monitor);
+      PutOnMonitor(row, s.right, kVertical.str(), frame, monitor);
     else
-      PrintAt(row, s.right,
-              row == s.first  ? kArrowUp.str()
-              : row == s.last ? kArrowDown.str()
-                              : kTrack.str(),
-              s.scrollAttr, monitor);
+      PutOnMonitor(row, s.right,
+                   row == s.first  ? kArrowUp.str()
+                   : row == s.last ? kArrowDown.str()
+                                   : kTrack.str(),
+                   s.scrollAttr, monitor);
   }
-  PrintAt(int16_t(s.last + 1), s.left, kBottomLeft.str() + rule + kBottomRight.str(), frame,
-          monitor);
+  PutOnMonitor(int16_t(s.last + 1), s.left, kBottomLeft.str() + rule + kBottomRight.str(), frame,
+               monitor);
   Paint(s.first, int16_t(s.right + 1), int16_t(s.last + 1), int16_t(s.right + 2), kShadowAttr);
   Paint(int16_t(s.last + 2), int16_t(s.left + 2), int16_t(s.last + 2), int16_t(s.right + 2),
         kShadowAttr);
