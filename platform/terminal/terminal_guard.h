@@ -2,8 +2,9 @@
 // program took it over, the bytes that undo what the program switched on, and
 // the signal handlers that give the terminal back on a fatal or terminating
 // signal, on a stop (Ctrl-Z from a job-control shell, SIGTSTP) and at exit.
-// Everything a handler touches is prepared beforehand; handlers only write(2),
-// tcsetattr(3) and set flags.
+// Everything a handler touches is prepared beforehand; handlers call only
+// async-signal-safe functions (write, tcsetattr, tcsetpgrp, kill, waitpid,
+// nanosleep, unlink, rmdir) and set flags.
 #pragma once
 
 #include <sys/types.h>
