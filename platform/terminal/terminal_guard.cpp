@@ -94,8 +94,8 @@ void GiveBackAfterChild() {
 }
 
 void OnEnd(int sig, siginfo_t* info, void*) {
-  // Ctrl-C and Ctrl-\ typed while a child runs are the child's keys; the same
-  // signals sent by another process end the run.
+  // While a child runs, Ctrl-C typed at the terminal is the child's key, and
+  // so is SIGQUIT (Ctrl-\); a SIGINT sent by another process ends the run.
   bool fromTerminal = info != nullptr && info->si_code == SI_KERNEL;
   if (childRunning && (sig == SIGQUIT || (sig == SIGINT && fromTerminal))) return;
   int saved = errno;
