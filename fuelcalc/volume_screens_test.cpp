@@ -1,9 +1,8 @@
 #include "fuelcalc/volume_screens.h"
 
-#include "fuelcalc/calc_screen.h"
-
 #include <gtest/gtest.h>
 
+#include "fuelcalc/calc_screen.h"
 #include "platform/codepage437.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
