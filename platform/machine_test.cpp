@@ -356,6 +356,13 @@ TEST(Clock, SleepEndsOnAKeyAndAcrossMidnight) {
   EXPECT_EQ(pc.WaitKey() & 0xFF, 'k');  // the key stays for the program
 }
 
+TEST(Clock, IntervalsRunOnAcrossMidnight) {
+  EXPECT_DOUBLE_EQ(SecondsBetween(10.0, 12.5), 2.5);
+  EXPECT_DOUBLE_EQ(SecondsBetween(5.0, 5.0), 0.0);
+  EXPECT_DOUBLE_EQ(SecondsBetween(86399.5, 0.25), 0.75);
+  EXPECT_DOUBLE_EQ(SecondsBetween(0.0, 86399.0), 86399.0);
+}
+
 TEST(Clock, TimeOfDayStaysBelowMidnight) {
   HeadlessBackend backend;
   backend.SetStep(0.001);
