@@ -42,7 +42,7 @@ class Dos {
   // interpreter's "Bad command or file name", which is no failure.
   SpawnResult RunCommand(const std::string& line);
   // Runs the interactive command interpreter: COMSPEC when set, else SHELL,
-  // else /bin/sh.
+  // else /bin/sh; a name without a "/" is looked up on PATH.
   SpawnResult RunShell();
 
   void RegisterProgram(const std::string& name, InProcessProgram program);

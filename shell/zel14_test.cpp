@@ -33,8 +33,9 @@ struct Zel14Test : testing::Test {
 
   void SetUp() override {
     previous = fs::current_path();
-    folder = fs::path(testing::TempDir()) /
-             ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder =
+        fs::path(testing::TempDir()) /
+        ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     fs::current_path(folder);
     WriteImage();
@@ -225,9 +226,12 @@ TEST_F(Zel14Test, FirstFailureReturnsToTheMenuAndTheSecondEndsTheRun) {
   actions[12] = {true, [] { runtime::Fail(runtime::FailureKind::Overflow); }};
   Start(Script().Press("Enter").Press("Enter").Type("q"));
   EXPECT_EQ(Zel14Run("", actions), 0);
-  std::string text = backend->Text();
-  EXPECT_NE(text.find("Overflow in"), std::string::npos);
-  EXPECT_NE(text.find("Hit any key to return to system"), std::string::npos);
+  // The screen was cleared to black for the action; the ending is readable in
+  // light grey on black, from the top left where the clearing left the cursor.
+  EXPECT_EQ(Cut(1, 1, 11), "Overflow in");
+  EXPECT_EQ(Attrs(1, 1, 11), Repeat("07", 11));
+  EXPECT_EQ(Cut(2, 1, 31), "Hit any key to return to system");
+  EXPECT_EQ(Attrs(2, 1, 31), Repeat("07", 31));
   EXPECT_TRUE(backend->ScriptDone());
 }
 
@@ -253,8 +257,9 @@ TEST_F(Zel14Test, EscRunsTheExitAnimationAndLeavesAGreyScreen) {
   Start(Script().Press("Esc"));
   bool row13Last = false;
   backend->SetClockWatcher([&] {
-    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 && backend->Attr(12, 5) == 0x17 &&
-        backend->Attr(14, 5) == 0x17 && backend->Char(13, 1) == 0xBA)
+    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 &&
+        backend->Attr(12, 5) == 0x17 && backend->Attr(14, 5) == 0x17 &&
+        backend->Char(13, 1) == 0xBA)
       row13Last = true;
   });
   EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
