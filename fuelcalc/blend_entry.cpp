@@ -110,16 +110,6 @@ void BlendWindow(screenkit::WindowSpec& w, int left, int top, int right, int bot
 
 void BlendSeparator(int row) { PrintAt(row, 19, "\xC6" + std::string(41, '\xCD') + "\xB5"); }
 
-std::string WaitForKey(std::string_view keys) {
-  for (;;) {
-    std::string key = runtime::Inkey();
-    if (key == "\x1B") return key;
-    if (key.size() == 1 && key[0] != '\0' && keys.find(key[0]) != std::string_view::npos) {
-      return key;
-    }
-  }
-}
-
 void BlendPause() { platform::PC().Sleep(1); }
 
 void ComponentEntry(BlendData& d) {

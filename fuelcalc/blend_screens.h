@@ -17,8 +17,6 @@ void BlendWindow(screenkit::WindowSpec& w, int left, int top, int right, int bot
                  const std::string& title, const std::string& footer);
 // ╞═══╡ across the 41 columns of a window from column 20 to 60.
 void BlendSeparator(int row);
-// Waits for one of `keys` or Esc, ignoring every other key.
-std::string WaitForKey(std::string_view keys);
 // A second's pause that a key ends early; the key stays typed.
 void BlendPause();
 

@@ -1,5 +1,6 @@
 #include "fuelcalc/blending.h"
 
+#include "fuelcalc/decimal_logs.h"
 #include "fuelcalc/gravity_bands.h"
 #include "runtime/real.h"
 
@@ -8,14 +9,6 @@ namespace fuelcalc {
 namespace {
 
 using runtime::Divide;
-using runtime::Exp;
-using runtime::Log;
-
-constexpr double kLn10 = 2.302585093f;
-constexpr double kLog10E = 0.4342945f;
-
-double Log10(double x) { return Log(x) / kLn10; }
-double PowerOfTen(double y) { return Exp(y / kLog10E); }
 
 // log10(log10(x)) and its inverse 10^(10^y): the viscosity-temperature relation.
 double LogLog(double x) { return Log10(Log10(x)); }

@@ -1,7 +1,9 @@
 #include "fuelcalc/calc_screen.h"
 
+#include "platform/machine.h"
 #include "runtime/display_mask.h"
 #include "runtime/number_parse.h"
+#include "runtime/real.h"
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
 #include "screenkit/field_editor.h"
@@ -34,7 +36,8 @@ FieldEnd EnterFieldText(NumberField& f, int16_t enterAttr) {
     }
     if (key.size() != 1) continue;
     char c = key[0];
-    bool first = (c >= '0' && c <= '9') || (c != '\0' && f.moreFirstKeys.find(c) != std::string::npos);
+    bool first =
+        (c >= '0' && c <= '9') || (c != '\0' && f.moreFirstKeys.find(c) != std::string::npos);
     if (!first) continue;
     std::string text(std::size_t(f.width), ' ');
     screenkit::StuffKeys(key);
@@ -87,7 +90,67 @@ DensityUnit DensityUnitOf(double v) {
   return DensityUnit::AsTyped;
 }
 
+float TakeDensityInKgPerLitre(const NumberField& f, std::string& unit,
+                              const std::string& kgPerLitreUnit) {
+  float v = FieldNumber(f);
+  float rho = v;
+  switch (DensityUnitOf(v)) {
+    case DensityUnit::KgPerLitre:
+      PrintMasked(f, "#.####", v);
+      unit = kgPerLitreUnit;
+      break;
+    case DensityUnit::KgPerCubicMetre:
+      unit = "kg/m3 ";
+      PrintMasked(f, "####.#", v);
+      rho = runtime::StoreSingle(double(v) / 1000.0f);
+      break;
+    case DensityUnit::AsTyped: break;
+  }
+  PrintAt(f.unitRow, f.unitCol, unit);
+  return rho;
+}
+
 int CentredColumn(const std::string& text) { return 40 - int(text.size()) / 2; }
+
+void PrintCentred(int row, const std::string& text) { PrintAt(row, CentredColumn(text), text); }
+
+std::string WaitForKey(std::initializer_list<std::string_view> keys) {
+  for (;;) {
+    std::string key = runtime::Inkey();
+    for (std::string_view k : keys) {
+      if (key == k) return key;
+    }
+  }
+}
+
+void VideoBlank(bool displayOff) { platform::PC().Out(0x3D8, displayOff ? 0x01 : 0x29); }
+
+namespace {
+
+void DrawWindow(screenkit::WindowSpec& w, bool blank) {
+  if (blank) VideoBlank(true);
+  screenkit::CalcWindowBox(w);
+  if (blank) VideoBlank(false);
+}
+
+}  // namespace
+
+void DrawMainWindow(screenkit::WindowSpec& w, const MainWindowSpec& spec) {
+  runtime::Color(0, 15);
+  runtime::Cls();
+  w.left = spec.left;
+  w.top = spec.top;
+  w.right = spec.right;
+  w.bottom = spec.bottom;
+  w.fg = 0;
+  w.bg = 11;
+  w.style = spec.style;
+  w.shadow = 1;
+  w.title = spec.title;
+  w.footer = spec.footer;
+  DrawWindow(w, spec.blank);
+  runtime::Color(0, 11);
+}
 
 void RangeMessage(const std::string& table) {
   runtime::Color(15, 1);
@@ -95,7 +158,7 @@ void RangeMessage(const std::string& table) {
   runtime::Color(0, 11);
 }
 
-bool ResultPrompt(screenkit::WindowSpec& w) {
+void DrawResultPrompt(screenkit::WindowSpec& w, bool blank) {
   w.left = 15;
   w.top = 21;
   w.right = 65;
@@ -105,14 +168,14 @@ bool ResultPrompt(screenkit::WindowSpec& w) {
   w.style = 3;
   w.shadow = 1;
   w.title.clear();
-  screenkit::CalcWindowBox(w);
+  DrawWindow(w, blank);
   runtime::Color(7, 4);
   PrintAt(21, 19, "Press [Enter] To Continue - [Esc] To Exit");
-  for (;;) {
-    std::string key = runtime::Inkey();
-    if (key == "\r") return true;
-    if (key == "\x1B") return false;
-  }
+}
+
+bool ResultPrompt(screenkit::WindowSpec& w) {
+  DrawResultPrompt(w);
+  return WaitForKey({"\r", "\x1B"}) == "\r";
 }
 
 void LeaveScreen() { runtime::Cls(); }

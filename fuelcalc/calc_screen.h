@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screenkit/window_box.h"
@@ -66,15 +68,44 @@ void PrintResult(int row, int col, int fg, int bg, const std::string& label,
 // typed in the screen's own unit.
 enum class DensityUnit { KgPerLitre, KgPerCubicMetre, AsTyped };
 DensityUnit DensityUnitOf(double v);
+// The rule in a screen that works in kg/l: the field's value shown over it
+// ("#.####" or "####.#"; nothing when taken as typed), `unit` becomes
+// `kgPerLitreUnit` or "kg/m3 " and is printed at the field's unit place.
+// Gives the density in kg/l.
+float TakeDensityInKgPerLitre(const NumberField& f, std::string& unit,
+                              const std::string& kgPerLitreUnit);
 
 // A text centred on a row starts at column 40 - floor(n / 2).
 int CentredColumn(const std::string& text);
+// Prints a text centred on a row in the current colours.
+void PrintCentred(int row, const std::string& text);
+
+// Waits for one of `keys` (as runtime::Inkey gives them); other keys are ignored.
+std::string WaitForKey(std::initializer_list<std::string_view> keys);
+
+// The colour adapter's mode-control port: display off (01h) while a window is
+// drawn, then 80 x 25 text, display on, blinking (29h). Written whatever the adapter.
+void VideoBlank(bool displayOff);
+
+// A screen's main window: the screen cleared in 0 on 15, the window drawn in
+// 0 on 11 with a shadow (bracketed by VideoBlank when `blank`), then the
+// colours 0 on 11.
+struct MainWindowSpec {
+  int16_t left = 0, top = 0, right = 0, bottom = 0;
+  int16_t style = 4;
+  std::string title, footer;
+  bool blank = false;
+};
+void DrawMainWindow(screenkit::WindowSpec& w, const MainWindowSpec& spec);
 
 // The volume screens' answer to values outside their table, at row 13,
 // column 20 in bright white on blue; colours back to 0 on 11 afterwards.
 void RangeMessage(const std::string& table);
 
-// The prompt box at the foot of a screen; waits for Enter (true) or Esc (false).
+// The prompt box at the foot of a screen with its text, colours 7 on 4
+// afterwards (bracketed by VideoBlank when `blank`).
+void DrawResultPrompt(screenkit::WindowSpec& w, bool blank = false);
+// The prompt box; waits for Enter (true) or Esc (false).
 bool ResultPrompt(screenkit::WindowSpec& w);
 
 // Leaving a screen: the whole screen cleared in the current colours.

@@ -8,8 +8,6 @@ namespace fuelcalc {
 
 namespace {
 
-void PrintCentred(int row, const std::string& text) { PrintAt(row, CentredColumn(text), text); }
-
 void ActionMenu() {
   screenkit::WindowSpec w;
   BlendWindow(w, 20, 5, 60, 15, " Select Action ", " Esc To Exit ");
@@ -53,7 +51,7 @@ std::string DataCheck(const BlendData& d) {
   runtime::Color(0, 11);
   PrintAt(18, 16, "Add/Change Input Data for Viscosity/Density   (1)");
   PrintAt(19, 16, "Data is OK- Calculate a Two Component Blend   (2)");
-  return WaitForKey("12");
+  return WaitForKey({"1", "2", "\x1B"});
 }
 
 // Target entry and the blend once components were entered, else the
@@ -75,7 +73,7 @@ void ViscosityBlending() {
   BlendData d;
   for (;;) {
     ActionMenu();
-    std::string key = WaitForKey("1234");
+    std::string key = WaitForKey({"1", "2", "3", "4", "\x1B"});
     runtime::Cls();
     if (key == "\x1B") return;
     bool stay = true;

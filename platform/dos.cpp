@@ -1,5 +1,7 @@
 #include "platform/dos.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,6 +58,32 @@ std::string FindIn(const fs::path& folder, const std::string& key) {
   return best;
 }
 
+// The folders of PATH in order; an empty entry would mean the current folder,
+// which is never searched.
+std::vector<std::string> PathFolders() {
+  std::vector<std::string> folders;
+  const char* path = std::getenv("PATH");
+  if (!path) return folders;
+  std::string dirs = path;
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    if (end > start) folders.push_back(dirs.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
+}
+
+// A command interpreter named without a folder is looked up on PATH, as a
+// shell finds a command; a name with a "/" is taken as it is.
+std::string InterpreterPath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  for (const std::string& folder : PathFolders())
+    if (IsExecutableFile(fs::path(folder) / name)) return (fs::path(folder) / name).string();
+  return name;
+}
+
 // Prints a line as the command interpreter does, at the cursor.
 void InterpreterSays(const std::string& text) {
   if (!HaveMachine()) return;
@@ -94,19 +122,9 @@ std::string Dos::Resolve(const std::string& name) {
   if (key.empty() || key.find('/') != std::string::npos || key == "." || key == "..") return {};
   std::string found = FindIn(ExecutableFolder(), key);
   if (!found.empty()) return found;
-  const char* path = std::getenv("PATH");
-  if (!path) return {};
-  std::string dirs = path;
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    std::size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    if (!dir.empty()) {  // an empty entry would mean the current folder: never searched
-      found = FindIn(dir, key);
-      if (!found.empty()) return found;
-    }
-    start = end + 1;
+  for (const std::string& folder : PathFolders()) {
+    found = FindIn(folder, key);
+    if (!found.empty()) return found;
   }
   return {};
 }
@@ -151,7 +169,7 @@ SpawnResult Dos::RunShell() {
       break;
     }
   }
-  if (shell.empty()) shell = "/bin/sh";
+  shell = shell.empty() ? "/bin/sh" : InterpreterPath(shell);
   std::vector<std::string> args;
   backend_->PrepareShell(shell, args);
   return Spawn(shell, args);
@@ -165,8 +183,21 @@ SpawnResult Dos::Spawn(const std::string& path, const std::vector<std::string>& 
   argv.push_back(nullptr);
 
   backend_->SuspendForChild();
+  // The signals that end a run wait until the backend knows the child, so
+  // that they can be passed on to it; the child starts with the mask we had.
+  sigset_t ending, mask;
+  sigemptyset(&ending);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, sig);
+  ::pthread_sigmask(SIG_BLOCK, &ending, &mask);
+  posix_spawnattr_t attr;
+  ::posix_spawnattr_init(&attr);
+  ::posix_spawnattr_setsigmask(&attr, &mask);
+  ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = 0;
-  int err = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
+  int err = ::posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
+  ::posix_spawnattr_destroy(&attr);
+  if (err == 0) backend_->ChildStarted(int(pid));
+  ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
   if (err == 0) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

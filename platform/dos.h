@@ -74,7 +74,7 @@ class Dos {
   // interpreter's "Bad command or file name", which is no failure.
   SpawnResult RunCommand(const std::string& line);
   // Runs the interactive command interpreter: COMSPEC when set, else SHELL,
-  // else /bin/sh.
+  // else /bin/sh; a name without a "/" is looked up on PATH.
   SpawnResult RunShell();
 
   // ---- Files by handle, on one drive C: over the real file system ----

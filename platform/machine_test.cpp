@@ -1,9 +1,11 @@
 #include "platform/machine.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +14,7 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using headless::HeadlessBackend;
 using headless::Script;
 
@@ -271,6 +274,23 @@ TEST(Printer, StatusByAttachment) {
   }
 }
 
+TEST(Printer, ChildProgramsDoNotInheritThePrinterFile) {
+  std::string path = fs::absolute(testing::TempDir() + "zel_printer_cloexec.txt").string();
+  HeadlessBackend backend;
+  Machine pc(backend, kDefaultAdapter, path);
+  ASSERT_TRUE(Accepted(PrintByte(pc, 'x')));
+  int open = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    if (fs::read_symlink(entry.path(), ec) != path) continue;
+    ++open;
+    int fd = std::stoi(entry.path().filename().string());
+    EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << "descriptor " << fd;
+  }
+  EXPECT_EQ(open, 1);
+  fs::remove(path);
+}
+
 TEST(Dos, VersionAndCommandInterpreter) {
   HeadlessBackend backend;
   Machine pc(backend);
@@ -312,6 +332,12 @@ TEST(Dos, RealProgramsRunAndTheirFailuresAreTold) {
   EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Refused);
   setenv("COMSPEC", "/bin/true", 1);
   EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Ran);
+  // An interpreter named without a folder is looked up on PATH, every time.
+  setenv("COMSPEC", "true", 1);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Ran);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Ran);
+  setenv("COMSPEC", "no-such-interpreter-anywhere", 1);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Refused);
   unsetenv("COMSPEC");
 }
 
@@ -328,6 +354,13 @@ TEST(Clock, SleepEndsOnAKeyAndAcrossMidnight) {
   pc.Sleep(5);
   EXPECT_NEAR(backend.Now() - start, 0.5, 0.1);
   EXPECT_EQ(pc.WaitKey() & 0xFF, 'k');  // the key stays for the program
+}
+
+TEST(Clock, IntervalsRunOnAcrossMidnight) {
+  EXPECT_DOUBLE_EQ(SecondsBetween(10.0, 12.5), 2.5);
+  EXPECT_DOUBLE_EQ(SecondsBetween(5.0, 5.0), 0.0);
+  EXPECT_DOUBLE_EQ(SecondsBetween(86399.5, 0.25), 0.75);
+  EXPECT_DOUBLE_EQ(SecondsBetween(0.0, 86399.0), 86399.0);
 }
 
 TEST(Clock, TimeOfDayStaysBelowMidnight) {

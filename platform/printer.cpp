@@ -19,7 +19,8 @@ Printer::~Printer() {
 bool Printer::Open() {
   if (file_) return true;
   if (!path_ || failed_) return false;
-  file_ = std::fopen(path_->c_str(), "ab");
+  // "e": close-on-exec, so that child programs do not inherit the printer.
+  file_ = std::fopen(path_->c_str(), "abe");
   if (!file_) failed_ = true;
   return file_ != nullptr;
 }
@@ -54,7 +55,10 @@ void Printer::Interrupt(Regs& r) {
   }
   switch (r.ah()) {
     case 0x00: r.set_ah(Send(r.al())); break;
-    case 0x01: failed_ = false; r.set_ah(Status()); break;
+    case 0x01:
+      failed_ = false;
+      r.set_ah(Status());
+      break;
     case 0x02: r.set_ah(Status()); break;
     default: break;
   }

@@ -29,8 +29,33 @@ class Reader {
   size_t pos_ = 0;
 };
 
-// Far beyond any double exponent; keeps the exponent arithmetic from overflowing.
-constexpr long kExponentCap = 100000;
+// More significant digits than any double needs to round right (at most 767);
+// the digits after them only tell whether something non-zero follows.
+constexpr std::size_t kMaxDigits = 800;
+// An exponent is read up to this, far beyond any text's length, so that the
+// point moved by fraction digits and by the exponent always adds up right.
+constexpr long long kExponentCap = 1'000'000'000'000'000;
+
+// The significant digits without the point, and the power of ten they scale by.
+struct Digits {
+  std::string kept;
+  long long scale = 0;
+  bool droppedNonZero = false;
+
+  void Take(char c, bool fraction) {
+    if (kept.empty() && c == '0') {
+      if (fraction) --scale;  // a leading zero only moves the point
+      return;
+    }
+    if (kept.size() < kMaxDigits) {
+      kept += c;
+      if (fraction) --scale;
+      return;
+    }
+    if (c != '0') droppedNonZero = true;
+    if (!fraction) ++scale;
+  }
+};
 
 }  // namespace
 
@@ -41,20 +66,17 @@ double ParseNumber(std::string_view text) {
     negative = in.Peek() == '-';
     in.Next();
   }
-  // The significant digits without the point, and the power of ten they scale by.
-  std::string digits;
-  long scale = 0;
+  Digits d;
   bool any_digit = false;
   while (IsDigit(in.Peek())) {
-    if (!digits.empty() || in.Peek() != '0') digits += in.Peek();
+    d.Take(in.Peek(), false);
     any_digit = true;
     in.Next();
   }
   if (in.Peek() == '.') {
     in.Next();
     while (IsDigit(in.Peek())) {
-      if (!digits.empty() || in.Peek() != '0') digits += in.Peek();
-      if (scale > -kExponentCap) --scale;
+      d.Take(in.Peek(), true);
       any_digit = true;
       in.Next();
     }
@@ -68,20 +90,24 @@ double ParseNumber(std::string_view text) {
       exponent_negative = in.Peek() == '-';
       in.Next();
     }
-    long exponent = 0;
+    long long exponent = 0;
     while (IsDigit(in.Peek())) {
       if (exponent < kExponentCap) exponent = exponent * 10 + (in.Peek() - '0');
       in.Next();
     }
-    scale += exponent_negative ? -exponent : exponent;
+    d.scale += exponent_negative ? -exponent : exponent;
   }
-  if (digits.empty()) return 0.0;  // all zeros: no negative zero either
+  if (d.kept.empty()) return 0.0;  // all zeros: no negative zero either
 
   // The value lies in [10^(magnitude-1), 10^magnitude).
-  long magnitude = static_cast<long>(digits.size()) + scale;
+  long long magnitude = static_cast<long long>(d.kept.size()) + d.scale;
   if (magnitude > 400) Fail(FailureKind::Overflow);
   if (magnitude < -400) return 0.0;
-  std::string clean = digits + "e" + std::to_string(scale);
+  if (d.droppedNonZero) {  // a last digit that breaks a tie the way the rest would
+    d.kept += '1';
+    --d.scale;
+  }
+  std::string clean = d.kept + "e" + std::to_string(d.scale);
   double value = 0.0;
   auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (error == std::errc::result_out_of_range) {

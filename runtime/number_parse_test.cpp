@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -77,6 +78,26 @@ TEST(ParseNumber, OverflowsBeyondDoubleRangeAndUnderflowsToZero) {
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.kind(), FailureKind::Overflow) << text;
     }
+  }
+}
+
+TEST(ParseNumber, AnyLengthOfDigitsConvertsRight) {
+  // Compared with the C library's conversion of the same text.
+  std::string ones = "1." + std::string(100001, '1');
+  std::string moreOnes = "1." + std::string(200000, '1');
+  std::string longInteger = std::string(300, '9') + "." + std::string(5000, '9');
+  std::string farPoint = "0." + std::string(200000, '0') + "1E200000";
+  // Halfway between two doubles but for a last digit far beyond the others.
+  std::string halfway = "9007199254740993." + std::string(2000, '0') + "1";
+  for (const std::string& text : {ones, moreOnes, longInteger, farPoint, halfway})
+    EXPECT_EQ(ParseNumber(text), std::strtod(text.c_str(), nullptr)) << text.substr(0, 20);
+  EXPECT_EQ(ParseNumber(farPoint), 0.1);
+  EXPECT_EQ(ParseNumber(halfway), 9007199254740994.0);
+  try {
+    ParseNumber(std::string(400, '9') + "." + std::string(1000, '9'));
+    ADD_FAILURE() << "400 digits before the point gave no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::Overflow);
   }
 }
 

@@ -4,11 +4,12 @@
 // and the caller's comes back when it ends.
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "runtime/failure.h"
+#include "runtime/run_scope.h"
 
 namespace runtime {
 
@@ -24,17 +25,11 @@ struct ProgramState {
 // The state of the program that is running now.
 ProgramState& Program();
 
-// Installs a fresh state for its lifetime.
-class ProgramScope {
+// Installs a fresh state for its lifetime, with the command tail and the
+// cursor shape the screen has now.
+class ProgramScope : public RunScope<ProgramState> {
  public:
   explicit ProgramScope(std::string commandTail);
-  ~ProgramScope();
-  ProgramScope(const ProgramScope&) = delete;
-  ProgramScope& operator=(const ProgramScope&) = delete;
-
- private:
-  ProgramState state_;
-  ProgramState* previous_;
 };
 
 // Ends the running program with an exit status (unwinding to RunProgram).
@@ -46,7 +41,8 @@ struct ProgramEnd {
 // Runs a program's body in a scope of its own and gives its exit status. A
 // failure that reaches this ends the program the standard way: a line naming
 // the failure and where it happened at the text cursor, then "Hit any key to
-// return to system"; a key is awaited and the status is 0.
+// return to system", both in light grey on black; a key is awaited and the
+// status is 0.
 int RunProgram(const std::string& commandTail, const std::function<void()>& body);
 
 // The ending of a program on a failure, as RunProgram does it.

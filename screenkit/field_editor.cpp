@@ -9,9 +9,6 @@ namespace screenkit {
 
 namespace {
 
-FieldEditorState processState;
-FieldEditorState* current = &processState;
-
 uint8_t Upper(uint8_t c, bool upcase) {
   return upcase && c >= 'a' && c <= 'z' ? uint8_t(c - 'a' + 'A') : c;
 }
@@ -65,9 +62,7 @@ int LastNonBlank(const FieldEditorState& s) {
 
 }  // namespace
 
-FieldEditorState& FieldEditorMemory() { return *current; }
-FieldEditorScope::FieldEditorScope() : previous_(current) { current = &state_; }
-FieldEditorScope::~FieldEditorScope() { current = previous_; }
+FieldEditorState& FieldEditorMemory() { return FieldEditorScope::Current(); }
 
 void FieldEditor(std::string& text, int16_t& len, int16_t& code, int16_t& numeric, int16_t& upcase,
                  int16_t& doneAttr, int16_t& editAttr, int16_t& row, int16_t& col) {
@@ -76,18 +71,18 @@ void FieldEditor(std::string& text, int16_t& len, int16_t& code, int16_t& numeri
   int cursor;
   if (start == 1 || start == 2) {
     cursor = s.cursorCol;
-    if (start == 2) cursor = std::clamp(col - 1, int(s.firstCol), int(s.lastCol));
+    if (start == 2) cursor = std::clamp(col - 1, s.firstCol, s.lastCol);
   } else {
     if (Console().videoSegment == 0) DetectAdapter();
     int16_t mode, page, pageSize, rows, cols;
     GetVideoState(mode, page, pageSize, rows, cols);
     if (text.empty()) return;
-    s.width = int16_t(text.size());
+    s.width = int(std::min<std::size_t>(text.size(), 0xFFFF));  // lengths are 16-bit
     s.rowBytes = uint16_t(cols * 2);
     s.page = uint8_t(page);
     s.segment = Console().videoSegment;
-    s.firstCol = uint8_t(col - 1);
-    s.lastCol = uint8_t(col - 1 + s.width - 1);
+    s.firstCol = col - 1;
+    s.lastCol = s.firstCol + s.width - 1;
     s.cursorRow = uint8_t(row - 1);
     uint16_t pageStart = uint16_t(uint16_t(page) * uint16_t(pageSize));
     s.firstOffset = uint16_t(pageStart + (uint8_t(row - 1) * cols + s.firstCol) * 2);
@@ -108,14 +103,16 @@ void FieldEditor(std::string& text, int16_t& len, int16_t& code, int16_t& numeri
     if (ascii == 0x08) {
       if (cursor > s.firstCol) {
         --cursor;
-        SnowMoveCells(s.segment, OffsetOf(s, cursor + 1), OffsetOf(s, cursor), uint16_t(s.lastCol - cursor));
+        SnowMoveCells(s.segment, OffsetOf(s, cursor + 1), OffsetOf(s, cursor),
+                      uint16_t(s.lastCol - cursor));
         uint16_t last = s.lastOffset;
         SnowPutChar(s.segment, last, ' ');
       }
     } else if (ascii >= 0x20) {
       if (numeric == 1 && !NumericChar(ascii)) continue;
       if (s.insert && cursor < s.lastCol)
-        SnowMoveCells(s.segment, OffsetOf(s, cursor), OffsetOf(s, cursor + 1), uint16_t(s.lastCol - cursor));
+        SnowMoveCells(s.segment, OffsetOf(s, cursor), OffsetOf(s, cursor + 1),
+                      uint16_t(s.lastCol - cursor));
       uint16_t at = OffsetOf(s, cursor);
       SnowPutChar(s.segment, at, Upper(ascii, s.upcase));
       if (cursor < s.lastCol) ++cursor;
@@ -136,13 +133,14 @@ void FieldEditor(std::string& text, int16_t& len, int16_t& code, int16_t& numeri
       ++cursor;
     } else if (scan == 0x53) {
       if (cursor < s.lastCol)
-        SnowMoveCells(s.segment, OffsetOf(s, cursor + 1), OffsetOf(s, cursor), uint16_t(s.lastCol - cursor));
+        SnowMoveCells(s.segment, OffsetOf(s, cursor + 1), OffsetOf(s, cursor),
+                      uint16_t(s.lastCol - cursor));
       uint16_t last = s.lastOffset;
       SnowPutChar(s.segment, last, ' ');
     } else if (scan == 0x47) {
       cursor = s.firstCol;
     } else if (scan == 0x4F) {
-      cursor = std::min(int(s.lastCol), s.firstCol + LastNonBlank(s));
+      cursor = std::min(s.lastCol, s.firstCol + LastNonBlank(s));
     } else if (scan == 0x2E) {
       WriteField(s, std::string());
       cursor = s.firstCol;
@@ -157,10 +155,12 @@ void FieldEditor(std::string& text, int16_t& len, int16_t& code, int16_t& numeri
     }
   }
 
-  s.cursorCol = uint8_t(cursor);
+  s.cursorCol = cursor;
   code = ending;
   len = int16_t(LastNonBlank(s));
-  for (int i = 0; i < s.width; ++i) text[i] = char(SnowGetChar(s.segment, OffsetOf(s, s.firstCol + i)));
+  int cells = std::min(s.width, int(text.size()));
+  for (int i = 0; i < cells; ++i)
+    text[i] = char(SnowGetChar(s.segment, OffsetOf(s, s.firstCol + i)));
   uint16_t offset = s.firstOffset;
   for (int i = 0; i < s.width; ++i) {
     uint16_t cell = SnowGetCell(s.segment, offset);

@@ -27,16 +27,57 @@ struct FieldEditorTest : testing::Test {
   ConsoleScope console;
   FieldEditorScope editor;
 
-  Edit Run(const std::string& initial, const Script& keys, int16_t numeric = 0,
-           int16_t upcase = 0, int16_t start = 13) {
+  Edit Run(const std::string& initial, const Script& keys, int16_t numeric = 0, int16_t upcase = 0,
+           int16_t start = 13, int16_t col = 10) {
     backend.SetScript(keys);
     Edit e{initial};
     e.code = start;
-    int16_t done = 0x30, edit = 0x1F, row = 5, col = 10;
+    int16_t done = 0x30, edit = 0x1F, row = 5;
     FieldEditor(e.text, e.len, e.code, numeric, upcase, done, edit, row, col);
     return e;
   }
+  // Cell `i` of the field that starts at (row 5, `col`), counted on through the rows.
+  uint8_t FieldChar(int col, int i) {
+    int at = 4 * 80 + col - 1 + i;
+    return backend.Char(at / 80 + 1, at % 80 + 1);
+  }
 };
+
+TEST_F(FieldEditorTest, ResumeWithAShorterTextWritesOnlyThatText) {
+  // A fresh start on a field of six, left with Tab; then resumes (codes 1, 257
+  // and 2) whose text is shorter than the field: only its own cells come back.
+  for (int16_t code : {1, 257, 2}) {
+    Run("abcdef", Script().Press("Tab"));
+    Edit e = Run("xy", Script().Type("Q").Press("Enter"), 0, 0, code, 12);
+    EXPECT_EQ(e.text.size(), 2u) << code;
+    EXPECT_EQ(e.code, 13) << code;
+    EXPECT_EQ(e.len, 6) << code;  // the field's own cells decide the length
+    // Code 2 puts the cursor on column 12 (the third cell), the others where
+    // Tab left it (the first cell).
+    EXPECT_EQ(e.text, code == 2 ? "ab" : "Qb") << code;
+    EXPECT_EQ(FieldChar(10, code == 2 ? 2 : 0), 'Q') << code;
+  }
+}
+
+TEST_F(FieldEditorTest, FieldsRunOffTheirRowBeyondColumn255AndBelowColumn1) {
+  struct Case {
+    int16_t col;
+    std::string typed, text;
+  };
+  // Column 250: cells 250 to 262 of row 5, that is rows 8 and 9 of the screen.
+  // Column 0: the last cell of row 4, then row 5 from column 1.
+  for (const Case& c : {Case{250, "1234567890123", "1234567890123"}, Case{0, "12", "12 "}}) {
+    Edit e = Run(std::string(c.text.size(), ' '), Script().Type(c.typed).Press("Enter"), 0, 0, 13,
+                 c.col);
+    EXPECT_EQ(e.text, c.text) << c.col;
+    EXPECT_EQ(e.len, int16_t(c.typed.size())) << c.col;
+    for (std::size_t i = 0; i < c.typed.size(); ++i)
+      EXPECT_EQ(FieldChar(c.col, int(i)), uint8_t(c.typed[i])) << c.col << " cell " << i;
+    // A resume at a column beyond the field puts the cursor on its last cell.
+    e = Run(e.text, Script().Type("Z").Press("Enter"), 0, 0, 2, 300);
+    EXPECT_EQ(e.text.back(), 'Z') << c.col;
+  }
+}
 
 TEST_F(FieldEditorTest, NumericModeIgnoresOtherCharacters) {
   Edit e = Run(std::string(13, ' '), Script().Type("12A.").Press("Enter"), 1);

@@ -1,10 +1,10 @@
 #include "shell/screen_image.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <span>
 #include <vector>
 
+#include "platform/data_file.h"
 #include "platform/machine.h"
 #include "runtime/failure.h"
 #include "runtime/screen_text.h"
@@ -13,20 +13,18 @@
 namespace shell {
 
 namespace {
-constexpr double kDay = 86400.0;
 constexpr std::size_t kHeader = 7;
 constexpr std::size_t kMaxData = 4002;  // cells 1 to 2001
 }  // namespace
 
 void LoadScreenImage(const std::string& path, ImageBuffer& image) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) runtime::Fail(runtime::FailureKind::FileNotFound);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+  std::optional<platform::DataFile> file = platform::ReadDataFile(path, kHeader + kMaxData);
+  if (!file) runtime::Fail(runtime::FailureKind::FileNotFound);
+  const std::vector<uint8_t>& bytes = file->bytes;
   if (bytes.size() < kHeader) runtime::Fail(runtime::FailureKind::InputPastEndOfFile);
   std::size_t length = bytes[5] | (bytes[6] << 8);
-  if (bytes.size() - kHeader < length) runtime::Fail(runtime::FailureKind::InputPastEndOfFile);
-  length = std::min(length, kMaxData);
+  if (file->size - kHeader < length) runtime::Fail(runtime::FailureKind::InputPastEndOfFile);
+  length = std::min({length, kMaxData, bytes.size() - kHeader});
   for (std::size_t i = 0; i < length; ++i) {
     uint16_t& cell = image[1 + i / 2];
     uint8_t b = bytes[kHeader + i];
@@ -37,10 +35,7 @@ void LoadScreenImage(const std::string& path, ImageBuffer& image) {
 void Delay(float& seconds) {
   platform::Machine& pc = platform::PC();
   double start = pc.TimeOfDay();
-  for (;;) {
-    double passed = pc.TimeOfDay() - start;
-    if (passed < 0) passed += kDay;
-    if (passed > seconds) return;
+  while (platform::SecondsBetween(start, pc.TimeOfDay()) <= seconds) {
   }
 }
 
@@ -51,7 +46,8 @@ void SplashWipe(ImageBuffer& image, int first) {
     for (int16_t strip = 1; strip <= 71; strip += 10) {
       int16_t top = 1, left = strip, bottom = rows, right = int16_t(strip + pass), cols = 80;
       std::size_t from = std::size_t(first + strip - 1);
-      screenkit::CopyImageRect(top, left, bottom, right, cols, std::span<const uint16_t>(image).subspan(from));
+      screenkit::CopyImageRect(top, left, bottom, right, cols,
+                               std::span<const uint16_t>(image).subspan(from));
     }
     Delay(pause);
   }

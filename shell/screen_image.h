@@ -15,8 +15,9 @@ using ImageBuffer = std::array<uint16_t, 2002>;
 
 // Loads the image file into the buffer from cell 1 on: a 7-byte header (FDh,
 // segment, offset, length L; little-endian words) and L data bytes, of which
-// at most 4002 are taken. A missing file is "File not found"; a file shorter
-// than its header or than its length word is "Input past end of file".
+// at most 4002 are read. A missing file, or anything but a regular file under
+// its name, is "File not found"; a file shorter than its header or than its
+// length word is "Input past end of file".
 void LoadScreenImage(const std::string& path, ImageBuffer& image);
 
 // Waits until more than `seconds` have passed on the time of day (keys do not

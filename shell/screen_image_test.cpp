@@ -1,8 +1,10 @@
 #include "shell/screen_image.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/headless/headless_backend.h"
@@ -26,7 +28,7 @@ struct Effects : testing::Test {
   std::string path = testing::TempDir() + "zel_image_" +
                      testing::UnitTest::GetInstance()->current_test_info()->name() + ".scr";
 
-  void TearDown() override { std::remove(path.c_str()); }
+  void TearDown() override { std::filesystem::remove_all(path); }
 
   // A header with length `length` followed by `data` bytes of a pattern.
   void WriteImage(int length, int data) {
@@ -79,8 +81,26 @@ TEST_F(Effects, FullImageIsWipedOnExactly) {
 TEST_F(Effects, LongLengthWordLoadsOnlyTheBuffer) {
   WriteImage(5000, 5000);
   ImageBuffer image{};
+  image.fill(0xEEEE);
   LoadScreenImage(path, image);
-  EXPECT_NE(image[2001], 0);
+  // Data bytes 0 to 4001 fill cells 1 to 2001; cell 0 is left as it was.
+  EXPECT_EQ(image[0], 0xEEEE);
+  for (std::size_t cell = 1; cell <= 2001; ++cell) {
+    int i = int(cell - 1) * 2;
+    uint16_t want = uint16_t((0x10 + (i + 1) % 7) << 8 | ('A' + (i / 2) % 26));
+    ASSERT_EQ(image[cell], want) << cell;
+  }
+}
+
+TEST_F(Effects, OnlyARegularFileIsAnImage) {
+  std::filesystem::create_directory(path);  // a folder named like the file
+  EXPECT_EQ(LoadFails(), FailureKind::FileNotFound);
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);  // would wait for a writer
+  EXPECT_EQ(LoadFails(), FailureKind::FileNotFound);
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/zero", path);  // would never end
+  EXPECT_EQ(LoadFails(), FailureKind::FileNotFound);
 }
 
 TEST_F(Effects, MissingOrShortFilesFail) {
@@ -91,6 +111,9 @@ TEST_F(Effects, MissingOrShortFilesFail) {
   }
   EXPECT_EQ(LoadFails(), FailureKind::InputPastEndOfFile);
   WriteImage(4000, 3999);
+  EXPECT_EQ(LoadFails(), FailureKind::InputPastEndOfFile);
+  // Only the header and 4002 bytes are read; the file's size still tells it short.
+  WriteImage(6000, 5999);
   EXPECT_EQ(LoadFails(), FailureKind::InputPastEndOfFile);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fuelcalc/fuel_screens.h"
 #include "fuelcalc/viscosity_blending.h"
 #include "fuelcalc/volume_screens.h"
 #include "platform/codepage437.h"
@@ -136,7 +137,7 @@ void RunSystemShell() {
 
 ActionTable DefaultActions() {
   ActionTable t;
-  for (auto& a : t) a = {true, nullptr};  // screens still to come return at once
+  for (auto& a : t) a = {true, nullptr};
   t[1] = Command("Zelview ADDRESS");
   t[2].run = fuelcalc::Table6B;
   t[3].run = fuelcalc::Table24B;
@@ -144,13 +145,17 @@ ActionTable DefaultActions() {
   t[5].run = fuelcalc::ViscosityBlending;
   t[6] = {false, CalculatorItem};
   t[7] = {false, CalendarLoop};
+  t[8].run = fuelcalc::IgnitionQuality;
+  t[9].run = fuelcalc::SpecificEnergy;
   t[10] = Command("Zelview FUELQUAL");
-  t[12] = {false, [] { HelpBox(config); }};
   t[11] = Command("ZelMSDS.exe");
+  t[12] = {false, [] { HelpBox(config); }};
   t[13] = Command("ZelSPECS.exe");
   t[14] = Command("Zelview LUBES");
   t[15] = Command("ZelCONV.exe");
+  t[16].run = fuelcalc::FuelPreheating;
   t[17] = {false, RunSystemShell};
+  t[18].run = fuelcalc::PriceConversion;
   return t;
 }
 

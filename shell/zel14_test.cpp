@@ -33,8 +33,9 @@ struct Zel14Test : testing::Test {
 
   void SetUp() override {
     previous = fs::current_path();
-    folder = fs::path(testing::TempDir()) /
-             ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder =
+        fs::path(testing::TempDir()) /
+        ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     fs::current_path(folder);
     WriteImage();
@@ -172,6 +173,41 @@ TEST_F(Zel14Test, VolumeCorrectionFromTheMenuAndBack) {
   EXPECT_EQ(Attrs(14, 31, 46), Repeat("1F", 16));
 }
 
+TEST_F(Zel14Test, FuelScreensFromTheMenu) {
+  struct Case {
+    int item;
+    int row, from, to;
+    std::string text;
+  } cases[] = {
+      {8, 7, 19, 61, "Enter Temperature, Viscosity & Density Data"},
+      {9, 5, 21, 56, "Enter Fuel Inspections and Cost Data"},
+      {16, 6, 30, 50, " FUEL OIL PREHEATING "},
+      {18, 7, 24, 55, "PRICE CONVERSION - WEIGHT/VOLUME"},
+  };
+  for (const Case& c : cases) {
+    Script s;
+    s.Press("Home");
+    for (int i = 1; i < c.item; ++i) s.Press("Down");
+    Start(s.Press("Enter"));
+    RunUntilIdle();
+    EXPECT_EQ(Cut(c.row, c.from, c.to), c.text) << c.item;
+  }
+}
+
+TEST_F(Zel14Test, PrintWithoutAPrinterIsCaughtByTheTrap) {
+  // Specific energy with its defaults, then F2: the form feed finds no
+  // printer, and the menu comes back on the item.
+  Script s;
+  s.Press("Home");
+  for (int i = 1; i < 9; ++i) s.Press("Down");
+  s.Press("Enter");
+  for (int i = 0; i < 15; ++i) s.Press("Enter");
+  Start(s.Press("F2"));
+  RunUntilIdle();
+  EXPECT_EQ(Cut(19, 32, 46), "ENERGY VALUE...");
+  EXPECT_EQ(Attrs(19, 31, 46), Repeat("1F", 16));
+}
+
 TEST_F(Zel14Test, BlendingFailureIsTrappedOnceThenEndsTheRun) {
   // A flux viscosity of 0 has no logarithm: the trap brings the menu back on BLENDING.
   Script once = std::move(Script().Type("B").Press("Enter").Type("1").Type("0").Press("Enter"));
@@ -190,9 +226,12 @@ TEST_F(Zel14Test, FirstFailureReturnsToTheMenuAndTheSecondEndsTheRun) {
   actions[12] = {true, [] { runtime::Fail(runtime::FailureKind::Overflow); }};
   Start(Script().Press("Enter").Press("Enter").Type("q"));
   EXPECT_EQ(Zel14Run("", actions), 0);
-  std::string text = backend->Text();
-  EXPECT_NE(text.find("Overflow in"), std::string::npos);
-  EXPECT_NE(text.find("Hit any key to return to system"), std::string::npos);
+  // The screen was cleared to black for the action; the ending is readable in
+  // light grey on black, from the top left where the clearing left the cursor.
+  EXPECT_EQ(Cut(1, 1, 11), "Overflow in");
+  EXPECT_EQ(Attrs(1, 1, 11), Repeat("07", 11));
+  EXPECT_EQ(Cut(2, 1, 31), "Hit any key to return to system");
+  EXPECT_EQ(Attrs(2, 1, 31), Repeat("07", 31));
   EXPECT_TRUE(backend->ScriptDone());
 }
 
@@ -218,8 +257,9 @@ TEST_F(Zel14Test, EscRunsTheExitAnimationAndLeavesAGreyScreen) {
   Start(Script().Press("Esc"));
   bool row13Last = false;
   backend->SetClockWatcher([&] {
-    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 && backend->Attr(12, 5) == 0x17 &&
-        backend->Attr(14, 5) == 0x17 && backend->Char(13, 1) == 0xBA)
+    if (backend->Attr(1, 1) == 0x17 && backend->Attr(25, 1) == 0x17 &&
+        backend->Attr(12, 5) == 0x17 && backend->Attr(14, 5) == 0x17 &&
+        backend->Char(13, 1) == 0xBA)
       row13Last = true;
   });
   EXPECT_EQ(Zel14Run("", DefaultActions()), 0);
