@@ -6,9 +6,8 @@
 #include <fstream>
 
 #include "platform/codepage437.h"
-#include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/headless/test_folder.h"
-#include "platform/machine.h"
 #include "runtime/screen_text.h"
 #include "screenkit/program_run.h"
 #include "screenkit/wallpaper.h"
@@ -18,7 +17,6 @@ namespace viewer {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::headless::HeadlessBackend;
 using platform::headless::Repeat;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
@@ -31,21 +29,14 @@ std::string Document(const std::vector<std::string>& lines, bool ctrlZ = true) {
 }
 
 // Zelview run in a folder of its own on the headless backend.
-struct Viewer : testing::Test {
+struct Viewer : testing::Test, platform::headless::ProgramBench {
   platform::headless::TestFolder work{"view"};
-  std::unique_ptr<HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> pc;
   int status = -1;  // the exit status, -1 while the viewer still waits
 
   void TearDown() override { pc.reset(); }
   static void Write(const std::string& name, const std::string& bytes,
                     std::ios::openmode mode = std::ios::trunc) {
     std::ofstream(name, std::ios::binary | mode) << bytes;
-  }
-  void Start(Script script) {
-    pc.reset();
-    backend = std::make_unique<HeadlessBackend>(std::move(script));
-    pc = std::make_unique<platform::Machine>(*backend);
   }
   // Runs "Zelview tail" with the keys until it ends or waits for more.
   void Run(const std::string& keys, const std::string& tail = " doc") {
@@ -56,8 +47,6 @@ struct Viewer : testing::Test {
     } catch (const ScriptExhausted&) {
     }
   }
-  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
-  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
   // Text row i (1 to 17) of the window, all 70 columns.
   std::string TextRow(int i) { return Cut(4 + i, 6, 75); }
   // `s` (UTF-8) padded with blanks to the 70 columns of a text row.
