@@ -230,7 +230,8 @@ std::string FileReadLine(int16_t& handle, std::string& buffer) {
   std::size_t cr = got.find('\r');
   line.assign(got.substr(0, cr));
   // The next read starts two bytes after the CR: the line feed is skipped unseen.
-  if (cr != std::string_view::npos && !Call(Dos().Seek(uint16_t(handle), 1, int32_t(cr + 2 - n))))
+  if (cr != std::string_view::npos &&
+      !Call(Dos().Seek(uint16_t(handle), 1, int32_t(cr) + 2 - int32_t(n))))
     return line;
   if (!line.empty() && line.back() == '\x1A') line.pop_back();
   if (cr == std::string_view::npos && n == buffer.size()) MapDosError(kLineContinues);
@@ -251,8 +252,10 @@ void FileCopy(std::string& source, std::string& dest, std::string& buffer, int16
     if (!NameOk(source)) return;
     src = OpenChecked(Dos().Open(source, 0), false, source);
     if (src < 0) return;
-    uint32_t stamp = 0;
-    Call(Dos().FileTime(uint16_t(src)), &stamp);  // its outcome is not examined
+    // The date and time: the outcome is not examined (but a critical error counts).
+    Checked time = DosCallChecked(Dos().FileTime(uint16_t(src)));
+    if (time.abandon) return;
+    uint32_t stamp = time.reply.carry ? 0 : time.reply.value;
     st = 2;
     if (!NameOk(dest)) return;
     dst = OpenChecked(Dos().Create(dest, 0), true, dest);
@@ -269,7 +272,7 @@ void FileCopy(std::string& source, std::string& dest, std::string& buffer, int16
         return;
       }
     }
-    Call(Dos().SetFileTime(uint16_t(dst), stamp));
+    DosCallChecked(Dos().SetFileTime(uint16_t(dst), stamp));  // its outcome is not examined
   }();
   if (src >= 0) {
     if (dst >= 0) Dos().Close(uint16_t(dst));
