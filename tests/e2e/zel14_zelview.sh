@@ -3,7 +3,8 @@
 # the terminal only as their glyphs (an escape sequence that would clear the
 # screen or retitle the window shows as text); a name that is a FIFO, a folder
 # or nothing at all ends the viewer at once with the screen cleared and status
-# 0; Esc ends it with the terminal as it was.
+# 0; F2 sends the document byte for byte to the printer file; Esc ends it
+# with the terminal as it was.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/zel14_lib.sh"
 
@@ -38,7 +39,7 @@ ended() {
 }
 no_status() { ! pane_has '^status='; }
 
-start_pane
+start_pane ZEL_PRINTER="'$WORK/printer'"
 viewer bytes
 wait_for 20 pane_has 'F2 TO PRINT' || fail "no viewer: $(pane)"
 mapfile -t P < <(pane)
@@ -48,6 +49,8 @@ mapfile -t P < <(pane)
 [ "${P[7]:5:8}" = " lf     " ] || fail "row 8 (after the byte the CR skipped): ${P[7]}"
 [ "${P[3]:4:1}" = "╔" ] && [[ ${P[0]} == "╔═"* ]] || fail "the screen was cleared or moved: $(pane)"
 [ "$(tm display -p -t t '#{pane_title}')" != owned ] || fail "the document retitled the window"
+tm send-keys -t t F2
+wait_for 20 cmp -s "$WORK/printer" "$DOCS/BYTES" || fail "F2: the printer did not get the document"
 tm send-keys -t t Escape
 ended "Esc"
 
