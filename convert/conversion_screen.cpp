@@ -28,6 +28,15 @@ bool OpensEditor(const std::string& key) {
   return key.size() == 1 && std::string_view("E+-.0123456789").find(key[0]) != std::string::npos;
 }
 
+// The driver counts presses while a screen is shown; they are thrown away with
+// the screen, or the menu that follows would take them for clicks of its own.
+void DropMousePresses() {
+  for (int16_t button : {1, 2}) {
+    int16_t status = 0, count = 0, x = 0, y = 0;
+    screenkit::MousePresses(button, status, count, x, y);
+  }
+}
+
 }  // namespace
 
 void InputWindow(const ConversionScreen& s) {
@@ -105,9 +114,11 @@ void ShowConversionScreen(int n) {
   const ConversionScreen& s = ConversionScreens()[std::size_t(n - 1)];
   InputWindow(s);
   float value = 0;
-  if (!ValueEntry(s, value)) return;
-  ResultLines(s, value);
-  WaitAnyKey();
+  if (ValueEntry(s, value)) {
+    ResultLines(s, value);
+    WaitAnyKey();
+  }
+  DropMousePresses();
 }
 
 }  // namespace convert
