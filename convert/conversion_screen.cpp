@@ -9,6 +9,7 @@
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
 #include "screenkit/field_editor.h"
+#include "screenkit/main_menu.h"
 #include "screenkit/window_box.h"
 
 namespace convert {
@@ -26,15 +27,6 @@ void PrintAt(int row, int col, std::string_view text, bool lineEnd = false) {
 // The keys that open the field editor as its first character.
 bool OpensEditor(const std::string& key) {
   return key.size() == 1 && std::string_view("E+-.0123456789").find(key[0]) != std::string::npos;
-}
-
-// The driver counts presses while a screen is shown; they are thrown away with
-// the screen, or the menu that follows would take them for clicks of its own.
-void DropMousePresses() {
-  for (int16_t button : {1, 2}) {
-    int16_t status = 0, count = 0, x = 0, y = 0;
-    screenkit::MousePresses(button, status, count, x, y);
-  }
 }
 
 }  // namespace
@@ -118,7 +110,7 @@ void ShowConversionScreen(int n) {
     ResultLines(s, value);
     WaitAnyKey();
   }
-  DropMousePresses();
+  screenkit::DropMousePresses();
 }
 
 }  // namespace convert
