@@ -296,8 +296,8 @@ TEST(Printer, ChildProgramsDoNotInheritThePrinterFile) {
 }
 
 // A FIFO as the printer: without a reader it is a printer that is switched
-// off, and a reader that goes away refuses the next byte; neither stops the
-// program.
+// off until a reader comes, and a reader that goes away refuses the next
+// byte; neither stops the program.
 TEST(Printer, FifoWithoutAReaderOrWhoseReaderLeftRefusesTheByte) {
   const fs::path fifo = fs::path(testing::TempDir()) / "zel_printer_fifo";
   fs::remove(fifo);
@@ -314,6 +314,14 @@ TEST(Printer, FifoWithoutAReaderOrWhoseReaderLeftRefusesTheByte) {
     } else {
       EXPECT_EQ(status.get() & printer_status::kIoError, printer_status::kIoError);
     }
+    // Switched on later: the next byte finds it.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(Accepted(PrintByte(pc, 'y')));
+    char got[4] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 1);
+    EXPECT_EQ(got[0], 'y');
+    ::close(reader);
   }
   {
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);

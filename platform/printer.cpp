@@ -71,9 +71,11 @@ class PipeSignalHeld {
 
 bool Printer::Open() {
   if (file_) return true;
-  if (!path_ || failed_) return false;
+  if (!path_) return false;
+  // Tried again at every byte after a refusal: the printer may have been
+  // switched on since.
   file_ = OpenForAppending(*path_);
-  if (!file_) failed_ = true;
+  failed_ = file_ == nullptr;
   return file_ != nullptr;
 }
 
