@@ -1,6 +1,12 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 namespace platform {
 
@@ -19,11 +25,44 @@ Printer::~Printer() {
 bool Printer::Open() {
   if (file_) return true;
   if (!path_ || failed_) return false;
-  // "e": close-on-exec, so that child programs do not inherit the printer.
-  file_ = std::fopen(path_->c_str(), "abe");
+  // Close-on-exec, so that child programs do not inherit the printer. Opened
+  // without waiting: a FIFO that no one reads is a printer that is not there.
+  int fd = ::open(path_->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                  0666);
+  if (fd >= 0) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "ab");
+    if (!file_) ::close(fd);
+  }
   if (!file_) failed_ = true;
   return file_ != nullptr;
 }
+
+namespace {
+
+// Writes one byte and flushes it with SIGPIPE held back: a pipe whose reader
+// has gone is a write that fails, not the end of the program.
+bool PutByte(std::FILE* file, uint8_t byte) {
+  sigset_t pipe, previous;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  sigset_t pending;
+  sigpending(&pending);
+  bool wasPending = sigismember(&pending, SIGPIPE);
+  ::pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+  bool ok = std::fputc(byte, file) != EOF && std::fflush(file) == 0;
+  int err = errno;
+  if (!ok && err == EPIPE && !wasPending) {
+    struct timespec now = {0, 0};
+    while (::sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+    }
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  errno = err;
+  return ok;
+}
+
+}  // namespace
 
 uint8_t Printer::Status() const {
   if (!path_) return printer_status::kTimeOut;
@@ -39,7 +78,7 @@ uint8_t Printer::Send(uint8_t byte) {
     return printer_status::kReady;
   }
   if (!Open()) return printer_status::kIoError;
-  if (std::fputc(byte, file_) == EOF || std::fflush(file_) != 0) {
+  if (!PutByte(file_, byte)) {
     failed_ = true;
     std::fclose(file_);
     file_ = nullptr;
