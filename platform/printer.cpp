@@ -26,9 +26,11 @@ bool Printer::Open() {
   if (file_) return true;
   if (!path_ || failed_) return false;
   // Close-on-exec, so that child programs do not inherit the printer. Opened
-  // without waiting: a FIFO that no one reads is a printer that is not there.
+  // without waiting: a FIFO that no one reads is a printer switched off, tried
+  // again at the next byte.
   int fd = ::open(path_->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
                   0666);
+  if (fd < 0 && errno == ENXIO) return false;
   if (fd >= 0) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file_ = ::fdopen(fd, "ab");

@@ -30,6 +30,14 @@ TEST_F(FifoPrinter, NoReaderIsAFaultNotAWait) {
     FAIL() << "the printer waited for a reader";
   }
   EXPECT_EQ(sent.get(), printer_status::kIoError);
+  // Like a printer switched on later: once a reader is there, bytes go through.
+  int reader = ::open("LPT", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(printer.Send('b'), printer_status::kReady);
+  char got = 0;
+  EXPECT_EQ(::read(reader, &got, 1), 1);
+  EXPECT_EQ(got, 'b');
+  ::close(reader);
 }
 
 TEST_F(FifoPrinter, AReaderThatGoesAwayIsAFault) {
