@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,8 @@ bool Printer::Open() {
   if (fd < 0 && errno == ENXIO) return false;
   if (fd >= 0) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat st;
+    pipe_ = ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
     file_ = ::fdopen(fd, "ab");
     if (!file_) ::close(fd);
   }
@@ -42,21 +45,21 @@ bool Printer::Open() {
 
 namespace {
 
-// Writes one byte and flushes it with SIGPIPE held back: a pipe whose reader
-// has gone is a write that fails, not the end of the program.
-bool PutByte(std::FILE* file, uint8_t byte) {
-  sigset_t pipe, previous;
-  sigemptyset(&pipe);
-  sigaddset(&pipe, SIGPIPE);
-  sigset_t pending;
-  sigpending(&pending);
+// Writes one byte and flushes it; to a pipe with SIGPIPE held back, so that
+// a reader that has gone is a write that fails, not the end of the program.
+bool PutByte(std::FILE* file, uint8_t byte, bool pipe) {
+  if (!pipe) return std::fputc(byte, file) != EOF && std::fflush(file) == 0;
+  sigset_t sigpipe, previous, pending;
+  sigemptyset(&sigpipe);
+  sigaddset(&sigpipe, SIGPIPE);
+  ::sigpending(&pending);
   bool wasPending = sigismember(&pending, SIGPIPE);
-  ::pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+  ::pthread_sigmask(SIG_BLOCK, &sigpipe, &previous);
   bool ok = std::fputc(byte, file) != EOF && std::fflush(file) == 0;
   int err = errno;
   if (!ok && err == EPIPE && !wasPending) {
     struct timespec now = {0, 0};
-    while (::sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+    while (::sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
     }
   }
   ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -80,7 +83,7 @@ uint8_t Printer::Send(uint8_t byte) {
     return printer_status::kReady;
   }
   if (!Open()) return printer_status::kIoError;
-  if (!PutByte(file_, byte)) {
+  if (!PutByte(file_, byte, pipe_)) {
     failed_ = true;
     std::fclose(file_);
     file_ = nullptr;
