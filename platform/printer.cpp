@@ -1,11 +1,11 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
-#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
@@ -23,61 +23,51 @@ Printer::~Printer() {
   if (file_) std::fclose(file_);
 }
 
-namespace {
-
-// Opens the printer for appending, close-on-exec so that child programs do not
-// inherit it. The open does not wait: a FIFO without a reader is a printer
-// that is switched off. Writes then wait as a busy printer does.
-std::FILE* OpenForAppending(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return nullptr;
-  std::FILE* file = nullptr;
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) file = ::fdopen(fd, "ab");
-  if (!file) ::close(fd);
-  return file;
-}
-
-// Holds SIGPIPE back while the printer is written, so that a pipe or FIFO
-// whose reader went away refuses the byte instead of ending the program; the
-// signal it raised is taken away again.
-class PipeSignalHeld {
- public:
-  PipeSignalHeld() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
-    sigset_t pending;
-    sigpending(&pending);
-    pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
-  }
-  ~PipeSignalHeld() {
-    if (broken && !pendingBefore_) {
-      const timespec none{};
-      sigtimedwait(&pipe_, nullptr, &none);
-    }
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-  }
-  PipeSignalHeld(const PipeSignalHeld&) = delete;
-  PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
-  bool broken = false;  // a write found the reader gone
-
- private:
-  sigset_t pipe_, previous_;
-  bool pendingBefore_ = false;
-};
-
-}  // namespace
-
 bool Printer::Open() {
   if (file_) return true;
   if (!path_) return false;
-  // Tried again at every byte after a refusal: the printer may have been
+  // Close-on-exec, so that child programs do not inherit the printer. Opened
+  // without waiting: a FIFO that no one reads is a printer switched off. After
+  // any refusal the printer is tried again at the next byte: it may have been
   // switched on since.
-  file_ = OpenForAppending(*path_);
+  int fd = ::open(path_->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                  0666);
+  if (fd >= 0) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat st;
+    pipe_ = ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+    file_ = ::fdopen(fd, "ab");
+    if (!file_) ::close(fd);
+  }
   failed_ = file_ == nullptr;
-  return file_ != nullptr;
+  return !failed_;
 }
+
+namespace {
+
+// Writes one byte and flushes it; to a pipe with SIGPIPE held back, so that
+// a reader that has gone is a write that fails, not the end of the program.
+bool PutByte(std::FILE* file, uint8_t byte, bool pipe) {
+  if (!pipe) return std::fputc(byte, file) != EOF && std::fflush(file) == 0;
+  sigset_t sigpipe, previous, pending;
+  sigemptyset(&sigpipe);
+  sigaddset(&sigpipe, SIGPIPE);
+  ::sigpending(&pending);
+  bool wasPending = sigismember(&pending, SIGPIPE);
+  ::pthread_sigmask(SIG_BLOCK, &sigpipe, &previous);
+  bool ok = std::fputc(byte, file) != EOF && std::fflush(file) == 0;
+  int err = errno;
+  if (!ok && err == EPIPE && !wasPending) {
+    struct timespec now = {0, 0};
+    while (::sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
+    }
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  errno = err;
+  return ok;
+}
+
+}  // namespace
 
 uint8_t Printer::Status() const {
   if (!path_) return printer_status::kTimeOut;
@@ -93,9 +83,7 @@ uint8_t Printer::Send(uint8_t byte) {
     return printer_status::kReady;
   }
   if (!Open()) return printer_status::kIoError;
-  PipeSignalHeld held;
-  if (std::fputc(byte, file_) == EOF || std::fflush(file_) != 0) {
-    held.broken = errno == EPIPE;
+  if (!PutByte(file_, byte, pipe_)) {
     failed_ = true;
     std::fclose(file_);
     file_ = nullptr;
