@@ -1,5 +1,6 @@
 #include "viewer/file_routines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 #include <string_view>
@@ -260,10 +261,21 @@ void FileCopy(std::string& source, std::string& dest, std::string& buffer, int16
     if (!NameOk(dest)) return;
     dst = OpenChecked(Dos().Create(dest, 0), true, dest);
     if (dst < 0) return;
-    for (;;) {
+    // The file as long as it is now: what the destination adds to it (a
+    // printer that is the file itself) is not copied again.
+    uint32_t left = 0;
+    if (!Call(Dos().Seek(uint16_t(src), 2, 0), &left) || !Call(Dos().Seek(uint16_t(src), 0, 0))) {
+      return;
+    }
+    while (left > 0) {
       uint32_t got = 0, put = 0;
-      if (!Call(Dos().Read(uint16_t(src), Bytes(buffer)), &got)) return;
+      auto room = Bytes(buffer);
+      if (!Call(Dos().Read(uint16_t(src), room.first(std::min<std::size_t>(room.size(), left))),
+                &got)) {
+        return;
+      }
       if (got == 0) break;
+      left -= got;
       auto bytes = Bytes(buffer).first(got);
       if (!Call(Dos().Write(uint16_t(dst), bytes), &put)) return;
       if (put < got) {

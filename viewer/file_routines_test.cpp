@@ -228,6 +228,21 @@ TEST_F(FileRoutines, CopyToThePrinter) {
   EXPECT_EQ(Contents("prn"), "not the printer");
 }
 
+// A printer that is the document's own file: the copy takes the document as
+// long as it was when the copy began, and does not go on reading what it adds.
+TEST_F(FileRoutines, CopyToAPrinterThatIsTheDocumentItself) {
+  Write("DOC", "AB\r\n\x1A");
+  platform::Machine printing{backend, platform::kDefaultAdapter, (folder / "DOC").string()};
+  std::string source = "DOC", dest = "prn", buffer(4096, ' ');
+  int16_t stage = -1;
+  FileCopy(source, dest, buffer, stage);
+  EXPECT_EQ(stage, 2);
+  EXPECT_EQ(IoErrorCode(), 0);
+  EXPECT_EQ(Contents("DOC"),
+            "AB\r\n\x1A"
+            "AB\r\n\x1A");
+}
+
 TEST_F(FileRoutines, CopyToAFolderOrAReadOnlyFile) {
   Write("DOC", "x");
   fs::create_directory("DIR");
