@@ -9,6 +9,7 @@
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
 #include "screenkit/field_editor.h"
+#include "screenkit/main_menu.h"
 #include "screenkit/window_box.h"
 
 namespace convert {
@@ -105,9 +106,11 @@ void ShowConversionScreen(int n) {
   const ConversionScreen& s = ConversionScreens()[std::size_t(n - 1)];
   InputWindow(s);
   float value = 0;
-  if (!ValueEntry(s, value)) return;
-  ResultLines(s, value);
-  WaitAnyKey();
+  if (ValueEntry(s, value)) {
+    ResultLines(s, value);
+    WaitAnyKey();
+  }
+  screenkit::DropMousePresses();
 }
 
 }  // namespace convert

@@ -7,6 +7,7 @@
 #include "platform/codepage437.h"
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
+#include "screenkit/main_menu.h"
 #include "screenkit/pick_list.h"
 #include "screenkit/program_run.h"
 #include "screenkit/screen_config.h"
@@ -28,15 +29,7 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
   std::vector<std::string> items(1);
   for (std::string_view text : UnitMenuTexts()) items.emplace_back(text);
   screenkit::KeyBar(kKeyBar, 26, 15, 4);
-  runtime::Color(15, 0);
-  runtime::Locate(8, 25);
-  runtime::ShowCursor(false);
-  int16_t fg = -2, bg = -2;
-  screenkit::MouseTextPointer(fg, bg);
-  screenkit::MouseShow();
-  std::string key;
-  screenkit::PickList(items, choice, maxLen, boxBot, key, action, cfg);
-  screenkit::MouseHide();
+  const std::string key = screenkit::MainMenu(items, choice, maxLen, boxBot, action, 8, 25, cfg);
   return key != "\x1B";
 }
 

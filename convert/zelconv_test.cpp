@@ -247,6 +247,22 @@ TEST_F(ZelConvTest, ScreensFollowOneAnother) {
   EXPECT_EQ(Cut(20, 27, 51), "yard (yd)................");
 }
 
+TEST_F(ZelConvTest, ClicksOnAScreenDoNothingInTheMenuThatFollows) {
+  // Two clicks on item 7's row while the value is asked for or the results are
+  // shown; the menu comes back with the bar on item 1 all the same.
+  for (const char* leave : {"Esc", "x"}) {
+    SCOPED_TRACE(leave);
+    Script script;
+    script.Press(Open(1));
+    if (std::string(leave) == "x") script.Press("Enter");
+    script.Wait(1).Click(15, 40).Click(15, 40).Wait(1).Press(leave);
+    RunUntilIdle(std::move(script));
+    EXPECT_EQ(Attrs(9, 26, 52), Repeat("1F", 27));
+    EXPECT_EQ(Attrs(15, 26, 52), "31" + Repeat("30", 26));
+    EXPECT_TRUE(PointerShown());
+  }
+}
+
 TEST_F(ZelConvTest, EscInTheMenuEnds) {
   Start(Script().Press("Esc"));
   EXPECT_EQ(ZelConvMain(""), 0);

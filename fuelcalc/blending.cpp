@@ -2,6 +2,7 @@
 
 #include "fuelcalc/decimal_logs.h"
 #include "fuelcalc/gravity_bands.h"
+#include "runtime/failure.h"
 #include "runtime/real.h"
 
 namespace fuelcalc {
@@ -90,6 +91,9 @@ BlendResult Blend(const BlendData& d) {
       b.kind = BlendCase::Density;
       b.phi = phiD;
       double k = Divide(1, b.phi) - 1;
+      // k / r + 1 is zero exactly when the target density is, but rounding
+      // can leave a trace of it behind: a blend of no density has no index.
+      if (d.TargetDensity == 0) runtime::Fail(runtime::FailureKind::DivisionByZero);
       double ib = Divide(Divide(k * ir, r) + iFlux, Divide(k, r) + 1);
       b.v = PowerPower((ib - kBase) * kScale) - kViscosityOffset;
       b.rhoB = d.TargetDensity;

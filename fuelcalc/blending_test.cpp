@@ -186,6 +186,11 @@ TEST(Blending, FailuresTheTrapTakesOver) {
       {"resid density 0", blendOf(zeroResidDensity), FailureKind::DivisionByZero},
       {"equal densities", blendOf(sameDensities), FailureKind::DivisionByZero},
       {"target density 0", blendOf(WithTarget(Defaults(), 180, 0)), FailureKind::DivisionByZero},
+      // k/r + 1 is zero for any components once the target density is; with
+      // these two the arithmetic leaves a trace of 1e-16 behind.
+      {"target density 0, 850 and 980",
+       blendOf(WithTarget(Components(6.5f, 0.85f, 450, 0.98f), 180, 0)),
+       FailureKind::DivisionByZero},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -52,6 +52,8 @@ class Backend {
 
   // Hand the terminal to a child program, and take it back afterwards.
   virtual void SuspendForChild() {}
+  // The child started (between the two calls above) is process `pid`.
+  virtual void ChildStarted(int /*pid*/) {}
   virtual void ResumeAfterChild() {}
   // Before the interactive command interpreter `shell` starts: lets the backend
   // add arguments or environment so that the interpreter knows EXIT.

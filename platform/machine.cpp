@@ -7,8 +7,13 @@ namespace platform {
 
 namespace {
 Machine* current = nullptr;
-constexpr double kDay = 86400.0;
+constexpr double kSecondsPerDay = 86400.0;
 }  // namespace
+
+double SecondsBetween(double from, double to) {
+  double d = to - from;
+  return d < 0 ? d + kSecondsPerDay : d;
+}
 
 Machine& PC() {
   if (!current) throw std::logic_error("no machine has been built");
@@ -46,9 +51,7 @@ void Machine::FeedKeyboard() {
 
 void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
   switch (number) {
-    case 0x10:
-      video_.Interrupt(r);
-      break;
+    case 0x10: video_.Interrupt(r); break;
     case 0x16: {
       uint8_t fn = r.ah();
       if (fn == 0x00 || fn == 0x10) {
@@ -65,9 +68,7 @@ void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
       keyboard_.Interrupt(r);
       break;
     }
-    case 0x17:
-      printer_.Interrupt(r);
-      break;
+    case 0x17: printer_.Interrupt(r); break;
     case 0x21:
       if (r.ah() == 0x30) {
         r.ax = uint16_t(dos_.Minor() << 8 | dos_.Major());
@@ -83,8 +84,7 @@ void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
       if (empty) backend_->Idle();
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -121,9 +121,7 @@ void Machine::Sleep(int seconds) {
     backend_->Poll();
     FeedKeyboard();
     if (!keyboard_.Empty()) return;
-    double elapsed = TimeOfDay() - start;
-    if (elapsed < 0) elapsed += kDay;  // across midnight
-    if (elapsed >= seconds) return;
+    if (SecondsBetween(start, TimeOfDay()) >= seconds) return;
     backend_->IdleInPause();
   }
 }

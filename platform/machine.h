@@ -74,6 +74,10 @@ class Machine {
   Machine* previous_;
 };
 
+// Seconds from the time of day `from` to the time of day `to`, right across
+// midnight, where the clock starts again at 0.
+double SecondsBetween(double from, double to);
+
 // The machine of this process.
 Machine& PC();
 bool HaveMachine();

@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/headless/headless_backend.h"
@@ -291,6 +295,49 @@ TEST(Printer, ChildProgramsDoNotInheritThePrinterFile) {
   fs::remove(path);
 }
 
+// A FIFO as the printer: without a reader it is a printer that is switched
+// off until a reader comes, and a reader that goes away refuses the next
+// byte; neither stops the program.
+TEST(Printer, FifoWithoutAReaderOrWhoseReaderLeftRefusesTheByte) {
+  const fs::path fifo = fs::path(testing::TempDir()) / "zel_printer_fifo";
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    HeadlessBackend backend;
+    Machine pc(backend, kDefaultAdapter, fifo.string());
+    auto status = std::async(std::launch::async, [&] { return PrintByte(pc, 'x'); });
+    if (status.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+      ADD_FAILURE() << "the printer waits for a reader";
+      const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // lets it go on
+      status.wait();
+      ::close(reader);
+    } else {
+      EXPECT_EQ(status.get() & printer_status::kIoError, printer_status::kIoError);
+    }
+    // Switched on later: the next byte finds it.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(Accepted(PrintByte(pc, 'y')));
+    char got[4] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 1);
+    EXPECT_EQ(got[0], 'y');
+    ::close(reader);
+  }
+  {
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    HeadlessBackend backend;
+    Machine pc(backend, kDefaultAdapter, fifo.string());
+    EXPECT_TRUE(Accepted(PrintByte(pc, 'a')));
+    ::close(reader);
+    EXPECT_EQ(PrintByte(pc, 'b') & printer_status::kIoError, printer_status::kIoError);
+    sigset_t pending;
+    ::sigpending(&pending);
+    EXPECT_FALSE(::sigismember(&pending, SIGPIPE));
+  }
+  fs::remove(fifo);
+}
+
 TEST(Dos, VersionAndCommandInterpreter) {
   HeadlessBackend backend;
   Machine pc(backend);
@@ -354,6 +401,13 @@ TEST(Clock, SleepEndsOnAKeyAndAcrossMidnight) {
   pc.Sleep(5);
   EXPECT_NEAR(backend.Now() - start, 0.5, 0.1);
   EXPECT_EQ(pc.WaitKey() & 0xFF, 'k');  // the key stays for the program
+}
+
+TEST(Clock, IntervalsRunOnAcrossMidnight) {
+  EXPECT_DOUBLE_EQ(SecondsBetween(10.0, 12.5), 2.5);
+  EXPECT_DOUBLE_EQ(SecondsBetween(5.0, 5.0), 0.0);
+  EXPECT_DOUBLE_EQ(SecondsBetween(86399.5, 0.25), 0.75);
+  EXPECT_DOUBLE_EQ(SecondsBetween(0.0, 86399.0), 86399.0);
 }
 
 TEST(Clock, TimeOfDayStaysBelowMidnight) {

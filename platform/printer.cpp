@@ -1,6 +1,13 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 namespace platform {
 
@@ -18,12 +25,49 @@ Printer::~Printer() {
 
 bool Printer::Open() {
   if (file_) return true;
-  if (!path_ || failed_) return false;
-  // "e": close-on-exec, so that child programs do not inherit the printer.
-  file_ = std::fopen(path_->c_str(), "abe");
-  if (!file_) failed_ = true;
-  return file_ != nullptr;
+  if (!path_) return false;
+  // Close-on-exec, so that child programs do not inherit the printer. Opened
+  // without waiting: a FIFO that no one reads is a printer switched off. After
+  // any refusal the printer is tried again at the next byte: it may have been
+  // switched on since.
+  int fd = ::open(path_->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                  0666);
+  if (fd >= 0) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat st;
+    pipe_ = ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+    file_ = ::fdopen(fd, "ab");
+    if (!file_) ::close(fd);
+  }
+  failed_ = file_ == nullptr;
+  return !failed_;
 }
+
+namespace {
+
+// Writes one byte and flushes it; to a pipe with SIGPIPE held back, so that
+// a reader that has gone is a write that fails, not the end of the program.
+bool PutByte(std::FILE* file, uint8_t byte, bool pipe) {
+  if (!pipe) return std::fputc(byte, file) != EOF && std::fflush(file) == 0;
+  sigset_t sigpipe, previous, pending;
+  sigemptyset(&sigpipe);
+  sigaddset(&sigpipe, SIGPIPE);
+  ::sigpending(&pending);
+  bool wasPending = sigismember(&pending, SIGPIPE);
+  ::pthread_sigmask(SIG_BLOCK, &sigpipe, &previous);
+  bool ok = std::fputc(byte, file) != EOF && std::fflush(file) == 0;
+  int err = errno;
+  if (!ok && err == EPIPE && !wasPending) {
+    struct timespec now = {0, 0};
+    while (::sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
+    }
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  errno = err;
+  return ok;
+}
+
+}  // namespace
 
 uint8_t Printer::Status() const {
   if (!path_) return printer_status::kTimeOut;
@@ -39,7 +83,7 @@ uint8_t Printer::Send(uint8_t byte) {
     return printer_status::kReady;
   }
   if (!Open()) return printer_status::kIoError;
-  if (std::fputc(byte, file_) == EOF || std::fflush(file_) != 0) {
+  if (!PutByte(file_, byte, pipe_)) {
     failed_ = true;
     std::fclose(file_);
     file_ = nullptr;

@@ -52,6 +52,7 @@ class Printer {
   bool Open();
   std::optional<std::string> path_;
   std::FILE* file_ = nullptr;
+  bool pipe_ = false;  // a FIFO or socket: a write may meet no reader
   bool failed_ = false;
   bool memory_ = false;
   std::size_t paper_ = SIZE_MAX;

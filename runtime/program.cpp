@@ -6,24 +6,16 @@
 
 namespace runtime {
 
-namespace {
-ProgramState processState;
-ProgramState* current = &processState;
-}  // namespace
+ProgramState& Program() { return ProgramScope::Current(); }
 
-ProgramState& Program() { return *current; }
-
-ProgramScope::ProgramScope(std::string commandTail) : previous_(current) {
-  state_.commandTail = std::move(commandTail);
+ProgramScope::ProgramScope(std::string commandTail) {
+  state().commandTail = std::move(commandTail);
   if (platform::HaveMachine()) {
     platform::CursorShape shape = platform::PC().video().Shape();
-    state_.cursorStart = shape.start & 0x1F;
-    state_.cursorEnd = shape.end;
+    state().cursorStart = shape.start & 0x1F;
+    state().cursorEnd = shape.end;
   }
-  current = &state_;
 }
-
-ProgramScope::~ProgramScope() { current = previous_; }
 
 void EndProgram(int status) { throw ProgramEnd{status}; }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/failure.h"
+#include "runtime/run_scope.h"
 
 namespace runtime {
 
@@ -24,17 +25,11 @@ struct ProgramState {
 // The state of the program that is running now.
 ProgramState& Program();
 
-// Installs a fresh state for its lifetime.
-class ProgramScope {
+// Installs a fresh state for its lifetime, with the command tail and the
+// cursor shape the screen has now.
+class ProgramScope : public RunScope<ProgramState> {
  public:
   explicit ProgramScope(std::string commandTail);
-  ~ProgramScope();
-  ProgramScope(const ProgramScope&) = delete;
-  ProgramScope& operator=(const ProgramScope&) = delete;
-
- private:
-  ProgramState state_;
-  ProgramState* previous_;
 };
 
 // Ends the running program with an exit status (unwinding to RunProgram).

@@ -5,35 +5,26 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/headless/test_folder.h"
-#include "platform/machine.h"
 
 namespace safety {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::headless::HeadlessBackend;
 using platform::headless::Repeat;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
 
-struct ZelMsds : testing::Test {
-  std::unique_ptr<HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> pc;
-
+struct ZelMsds : testing::Test, platform::headless::ProgramBench {
   void Start(Script script, int adapter = 7) {
-    pc.reset();
-    backend = std::make_unique<HeadlessBackend>(std::move(script));
-    pc = std::make_unique<platform::Machine>(*backend, adapter);
-    // The viewer's place is taken by a stand-in that sees what it was given.
+    ProgramBench::Start(std::move(script), adapter);
+    // The viewer's place is taken by a stand-in that sees the screen it got.
     pc->dos().RegisterProgram("Zelview", [this](const std::string&) {
       screenAtChild = backend->Row(10);
       return 0;
     });
   }
-  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
-  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
   std::string screenAtChild;
 };
 
@@ -100,9 +91,7 @@ TEST_F(ZelMsds, EscClearsToGreyAndEnds) {
 }
 
 TEST_F(ZelMsds, AnInterpreterThatCannotStartEndsTheProgram) {
-  pc.reset();
-  backend = std::make_unique<HeadlessBackend>(Script().Press("Enter").Type("q"));
-  pc = std::make_unique<platform::Machine>(*backend);
+  ProgramBench::Start(Script().Press("Enter").Type("q"));
   // No stand-in: "Zelview" is looked up on PATH, where it is a file with the
   // run bit that the system cannot start.
   fs::path dir = fs::path(testing::TempDir()) / "zelmsds_path";

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/run_scope.h"
+
 namespace screenkit {
 
 // The console library's state for one run of a program, zero at its start.
@@ -41,17 +43,7 @@ ConsoleState& Console();
 
 // Gives a run of a program a fresh zeroed state for the scope's lifetime; the
 // previous state comes back when it ends, so runs nest.
-class ConsoleScope {
- public:
-  ConsoleScope();
-  ~ConsoleScope();
-  ConsoleScope(const ConsoleScope&) = delete;
-  ConsoleScope& operator=(const ConsoleScope&) = delete;
-
- private:
-  ConsoleState state_;
-  ConsoleState* previous_;
-};
+using ConsoleScope = runtime::RunScope<ConsoleState>;
 
 // ---- Adapter and attributes ----
 

@@ -24,16 +24,16 @@ struct Rect {
   uint16_t RowOffset(int k) const { return uint16_t(start + k * rowBytes); }
 };
 
-Rect Locate(uint16_t base, int16_t top, int16_t left, int16_t bottom, int16_t right, uint8_t page,
-            uint16_t port) {
+Rect RectInMemory(uint16_t base, int16_t top, int16_t left, int16_t bottom, int16_t right,
+                  uint8_t page, uint16_t port) {
   Geometry g = ReadGeometry();
   return {PageSegment(base, g, page), CellOffset(g.RowBytes(), top, left), g.RowBytes(),
           uint8_t(bottom - top + 1),  uint8_t(right - left + 1),           port};
 }
 
-Rect Locate(int16_t top, int16_t left, int16_t bottom, int16_t right, uint8_t page) {
+Rect RectInMemory(int16_t top, int16_t left, int16_t bottom, int16_t right, uint8_t page) {
   uint16_t base = VideoSegment();
-  return Locate(base, top, left, bottom, right, page, Console().retracePort);
+  return RectInMemory(base, top, left, bottom, right, page, Console().retracePort);
 }
 
 void Clear(const Rect& r, uint8_t attr) {
@@ -75,27 +75,27 @@ void Restore(const Rect& r, std::span<const uint16_t> buffer) {
 }  // namespace
 
 void ClearRect(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& attr) {
-  Clear(Locate(top, left, bottom, right, 0), uint8_t(attr));
+  Clear(RectInMemory(top, left, bottom, right, 0), uint8_t(attr));
 }
 
 void ClearRectOnPage(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& attr,
                      int16_t& page) {
-  Clear(Locate(top, left, bottom, right, uint8_t(page)), uint8_t(attr));
+  Clear(RectInMemory(top, left, bottom, right, uint8_t(page)), uint8_t(attr));
 }
 
 void PaintAttr(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& attr) {
-  Paint(Locate(top, left, bottom, right, 0), uint8_t(attr));
+  Paint(RectInMemory(top, left, bottom, right, 0), uint8_t(attr));
 }
 
 void PaintAttrActive(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& attr) {
   MouseHide();
-  Paint(Locate(top, left, bottom, right, kActivePage), uint8_t(attr));
+  Paint(RectInMemory(top, left, bottom, right, kActivePage), uint8_t(attr));
   MouseShow();
 }
 
 void PaintAttrOnPage(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& attr,
                      int16_t& page) {
-  Paint(Locate(top, left, bottom, right, uint8_t(page)), uint8_t(attr));
+  Paint(RectInMemory(top, left, bottom, right, uint8_t(page)), uint8_t(attr));
 }
 
 void DrawFrame(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& style,
@@ -116,7 +116,7 @@ void DrawFrame(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int
     base = platform::kMonoSegment;
   else if (!EgaInfoAnswered())
     port = kColourStatusPort;
-  Rect r = Locate(base, top, left, bottom, right, uint8_t(page), port);
+  Rect r = RectInMemory(base, top, left, bottom, right, uint8_t(page), port);
   uint8_t a = uint8_t(attr);
   int inner = right - left - 1;
 
@@ -138,7 +138,7 @@ void DrawFrame(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int
 
 void ScrollRectUp(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& lines,
                   int16_t& page) {
-  Rect r = Locate(top, left, bottom, right, uint8_t(page));
+  Rect r = RectInMemory(top, left, bottom, right, uint8_t(page));
   uint8_t n = uint8_t(lines);
   int moved = r.rows > n ? r.rows - n : 0;
   for (int k = 0; k < moved; ++k)
@@ -151,42 +151,42 @@ void ScrollRectUp(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, 
 
 void SaveRect(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right,
               std::span<uint16_t> buffer) {
-  Save(Locate(top, left, bottom, right, 0), buffer);
+  Save(RectInMemory(top, left, bottom, right, 0), buffer);
 }
 
 void RestoreRect(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right,
                  std::span<const uint16_t> buffer) {
-  Restore(Locate(top, left, bottom, right, 0), buffer);
+  Restore(RectInMemory(top, left, bottom, right, 0), buffer);
 }
 
 void SaveRectActive(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right,
                     std::span<uint16_t> buffer) {
   MouseHide();
-  Save(Locate(top, left, bottom, right, kActivePage), buffer);
+  Save(RectInMemory(top, left, bottom, right, kActivePage), buffer);
   MouseShow();
 }
 
 void RestoreRectActive(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right,
                        std::span<const uint16_t> buffer) {
   MouseHide();
-  Restore(Locate(top, left, bottom, right, kActivePage), buffer);
+  Restore(RectInMemory(top, left, bottom, right, kActivePage), buffer);
   MouseShow();
 }
 
 void SaveRectOnPage(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right,
                     std::span<uint16_t> buffer, int16_t& page) {
-  Save(Locate(top, left, bottom, right, uint8_t(page)), buffer);
+  Save(RectInMemory(top, left, bottom, right, uint8_t(page)), buffer);
 }
 
 void RestoreRectOnPage(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right,
                        std::span<const uint16_t> buffer, int16_t& page) {
-  Restore(Locate(top, left, bottom, right, uint8_t(page)), buffer);
+  Restore(RectInMemory(top, left, bottom, right, uint8_t(page)), buffer);
 }
 
 void CopyImageRect(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& imageCols,
                    std::span<const uint16_t> cell) {
   MouseHide();
-  Rect r = Locate(top, left, bottom, right, kActivePage);
+  Rect r = RectInMemory(top, left, bottom, right, kActivePage);
   for (int k = 0; k < r.rows; ++k) {
     uint16_t offset = r.RowOffset(k);
     long rowStart = long(k) * imageCols;

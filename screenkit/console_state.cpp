@@ -3,16 +3,7 @@
 
 namespace screenkit {
 
-namespace {
-ConsoleState processState;
-ConsoleState* current = &processState;
-}  // namespace
-
-ConsoleState& Console() { return *current; }
-
-ConsoleScope::ConsoleScope() : previous_(current) { current = &state_; }
-
-ConsoleScope::~ConsoleScope() { current = previous_; }
+ConsoleState& Console() { return ConsoleScope::Current(); }
 
 int16_t DosVersion() {
   platform::Regs r;

@@ -9,9 +9,6 @@ namespace screenkit {
 
 namespace {
 
-FieldEditorState processState;
-FieldEditorState* current = &processState;
-
 uint8_t Upper(uint8_t c, bool upcase) {
   return upcase && c >= 'a' && c <= 'z' ? uint8_t(c - 'a' + 'A') : c;
 }
@@ -65,9 +62,7 @@ int LastNonBlank(const FieldEditorState& s) {
 
 }  // namespace
 
-FieldEditorState& FieldEditorMemory() { return *current; }
-FieldEditorScope::FieldEditorScope() : previous_(current) { current = &state_; }
-FieldEditorScope::~FieldEditorScope() { current = previous_; }
+FieldEditorState& FieldEditorMemory() { return FieldEditorScope::Current(); }
 
 void FieldEditor(std::string& text, int16_t& len, int16_t& code, int16_t& numeric, int16_t& upcase,
                  int16_t& doneAttr, int16_t& editAttr, int16_t& row, int16_t& col) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/run_scope.h"
+
 namespace screenkit {
 
 // What a later call needs to resume editing the same field.
@@ -30,17 +32,7 @@ struct FieldEditorState {
 FieldEditorState& FieldEditorMemory();
 
 // Gives a run of a program a fresh editor state for the scope's lifetime.
-class FieldEditorScope {
- public:
-  FieldEditorScope();
-  ~FieldEditorScope();
-  FieldEditorScope(const FieldEditorScope&) = delete;
-  FieldEditorScope& operator=(const FieldEditorScope&) = delete;
-
- private:
-  FieldEditorState state_;
-  FieldEditorState* previous_;
-};
+using FieldEditorScope = runtime::RunScope<FieldEditorState>;
 
 // Edits `text` (its length is the field width) at (`row`, `col`). `code` in:
 // 1 resume, 2 resume with the cursor at `col`, anything else a fresh start;

@@ -20,4 +20,11 @@ std::string MainMenu(std::vector<std::string>& items, int16_t& choice, int16_t m
   return key;
 }
 
+void DropMousePresses() {
+  for (int16_t button : {1, 2}) {
+    int16_t status = 0, count = 0, x = 0, y = 0;
+    MousePresses(button, status, count, x, y);
+  }
+}
+
 }  // namespace screenkit

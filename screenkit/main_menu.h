@@ -18,4 +18,9 @@ namespace screenkit {
 std::string MainMenu(std::vector<std::string>& items, int16_t& choice, int16_t maxLen,
                      int16_t boxBot, int16_t& action, int row, int col, ScreenConfig& cfg);
 
+// Throws away the left and right presses the mouse driver counted while a
+// screen without mouse handling was shown, so that the menu shown next does
+// not take them for clicks of its own.
+void DropMousePresses();
+
 }  // namespace screenkit

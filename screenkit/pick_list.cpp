@@ -12,10 +12,6 @@ namespace screenkit {
 
 namespace {
 
-PickListState processState;
-PickListState* current = &processState;
-
-constexpr double kDay = 86400.0;
 constexpr double kDoubleClick = 0.5;  // two clicks or right presses closer than this
 constexpr double kRepeat = 0.05;      // arrow and border steps while the button is held
 constexpr double kFirstRepeat = 0.2;  // extra wait before the second step of a press
@@ -40,12 +36,6 @@ constexpr auto kThumb = platform::Cp437("◘");
 
 std::string Extended(char scan) { return std::string{'\0', scan}; }
 
-// Seconds from `from` to `to` on the clock of the day, right across midnight.
-double Since(double from, double to) {
-  double d = to - from;
-  return d < 0 ? d + kDay : d;
-}
-
 double Now() { return platform::PC().TimeOfDay(); }
 
 // The arguments of one call, with the state they work on.
@@ -65,11 +55,13 @@ struct Menu {
 
 // ---- Drawing ----
 
-void PrintAt(int16_t row, int16_t col, std::string text, int16_t attr, int16_t monitor) {
+// Writes straight into the video memory of the monitor type; the cursor stays.
+void PutOnMonitor(int16_t row, int16_t col, std::string text, int16_t attr, int16_t monitor) {
   PrintAttrAt(text, attr, monitor, row, col);
 }
 
-void PrintAtCursor(int16_t row, int16_t col, std::string text, int16_t attr) {
+// Moves the cursor to (row, col) and writes there on the active page.
+void LocateAndPrintActive(int16_t row, int16_t col, std::string text, int16_t attr) {
   runtime::Locate(row, col);
   PrintAttrActive(text, attr);
 }
@@ -95,8 +87,8 @@ void DrawBar(Menu& m) {
     double q = double(m.choice) / double(s.count - 1);
     int16_t thumb = int16_t(s.first + 1 + int(q * (s.height - 3)));
     if (thumb != s.thumbRow) {
-      if (s.thumbRow != 0) PrintAtCursor(s.thumbRow, s.right, kTrack.str(), s.scrollAttr);
-      PrintAtCursor(thumb, s.right, kThumb.str(), m.cfg.frameAttr);
+      if (s.thumbRow != 0) LocateAndPrintActive(s.thumbRow, s.right, kTrack.str(), s.scrollAttr);
+      LocateAndPrintActive(thumb, s.right, kThumb.str(), m.cfg.frameAttr);
       s.thumbRow = thumb;
     }
   }
@@ -168,24 +160,24 @@ void SetUp(Menu& m, int16_t& maxLen, int16_t& boxBot) {
   int16_t monitor = int16_t(-m.cfg.adapterCode);
   std::string rule;
   for (int i = 0; i < maxLen + 2; ++i) rule += kHorizontal.str();
-  PrintAt(s.top, s.left, kTopLeft.str() + rule + kTopRight.str(), frame, monitor);
+  PutOnMonitor(s.top, s.left, kTopLeft.str() + rule + kTopRight.str(), frame, monitor);
   for (int16_t row = s.first; row <= s.last; ++row) {
     int item = s.offset + row - s.first + 1;
     std::string text = m.items[item].substr(0, std::size_t(maxLen + 1));
     text.resize(std::size_t(maxLen + 1), ' ');
-    PrintAt(row, s.left, kVertical.str() + " ", frame, monitor);
-    PrintAt(row, int16_t(s.left + 2), text, m.cfg.textAttr, monitor);
+    PutOnMonitor(row, s.left, kVertical.str() + " ", frame, monitor);
+    PutOnMonitor(row, int16_t(s.left + 2), text, m.cfg.textAttr, monitor);
     if (!s.scrolls)
-      PrintAt(row, s.right, kVertical.str(), frame, monitor);
+      PutOnMonitor(row, s.right, kVertical.str(), frame, monitor);
     else
-      PrintAt(row, s.right,
-              row == s.first  ? kArrowUp.str()
-              : row == s.last ? kArrowDown.str()
-                              : kTrack.str(),
-              s.scrollAttr, monitor);
+      PutOnMonitor(row, s.right,
+                   row == s.first  ? kArrowUp.str()
+                   : row == s.last ? kArrowDown.str()
+                                   : kTrack.str(),
+                   s.scrollAttr, monitor);
   }
-  PrintAt(int16_t(s.last + 1), s.left, kBottomLeft.str() + rule + kBottomRight.str(), frame,
-          monitor);
+  PutOnMonitor(int16_t(s.last + 1), s.left, kBottomLeft.str() + rule + kBottomRight.str(), frame,
+               monitor);
   Paint(s.first, int16_t(s.right + 1), int16_t(s.last + 1), int16_t(s.right + 2), kShadowAttr);
   Paint(int16_t(s.last + 2), int16_t(s.left + 2), int16_t(s.last + 2), int16_t(s.right + 2),
         kShadowAttr);
@@ -287,7 +279,8 @@ void HandleKey(Menu& m) {
 // Whether an arrow or border step is due; if so the repeat mark moves on.
 bool RepeatDue(PickListState& s, bool newPress) {
   double now = Now();
-  if (s.repeatMark >= 0 && Since(s.repeatMark, now) <= kRepeat + s.repeatHold) return false;
+  if (s.repeatMark >= 0 && platform::SecondsBetween(s.repeatMark, now) <= kRepeat + s.repeatHold)
+    return false;
   s.repeatMark = now;
   s.repeatHold = newPress ? kFirstRepeat : 0;
   return true;
@@ -344,7 +337,7 @@ void MouseSteps(Menu& m) {
   if (buttons == 0) s.upSinceRight = true;
   if ((buttons & 2) && s.upSinceRight) {
     double now = Now();
-    if (s.rightTime >= 0 && Since(s.rightTime, now) < kDoubleClick) m.key = kEsc;
+    if (s.rightTime >= 0 && platform::SecondsBetween(s.rightTime, now) < kDoubleClick) m.key = kEsc;
     s.rightTime = now;
     s.upSinceRight = false;
     return;
@@ -410,7 +403,7 @@ void MouseSteps(Menu& m) {
     } else if (s.pressed && !leftDown) {
       if (row >= s.first && row <= s.last && col > s.left && col < s.right) {
         double now = Now();
-        if (s.clickTime >= 0 && Since(s.clickTime, now) < kDoubleClick) {
+        if (s.clickTime >= 0 && platform::SecondsBetween(s.clickTime, now) < kDoubleClick) {
           m.key = kEnter;
           m.choice = s.clickChoice;
         } else {
@@ -438,11 +431,7 @@ bool Poll(Menu& m) {
 
 }  // namespace
 
-PickListState& PickListMemory() { return *current; }
-
-PickListScope::PickListScope() : previous_(current) { current = &state_; }
-
-PickListScope::~PickListScope() { current = previous_; }
+PickListState& PickListMemory() { return PickListScope::Current(); }
 
 void PickList(std::vector<std::string>& items, int16_t& choice, int16_t& maxLen, int16_t& boxBot,
               std::string& key, int16_t& action, ScreenConfig& cfg) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/run_scope.h"
 #include "screenkit/screen_config.h"
 
 namespace screenkit {
@@ -56,17 +57,7 @@ PickListState& PickListMemory();
 
 // Gives a run of a program a fresh state for the scope's lifetime; the
 // previous one comes back when it ends, so runs nest.
-class PickListScope {
- public:
-  PickListScope();
-  ~PickListScope();
-  PickListScope(const PickListScope&) = delete;
-  PickListScope& operator=(const PickListScope&) = delete;
-
- private:
-  PickListState state_;
-  PickListState* previous_;
-};
+using PickListScope = runtime::RunScope<PickListState>;
 
 // The menu, with the text cursor on its top-left corner. `items` is used from
 // element 1; the item count is the last non-empty element. An item starting

@@ -28,7 +28,8 @@ void SetInto(std::string& line, int pos, const std::string& text, const FrameCha
   }
 }
 
-void PrintAt(int row, int col, const std::string& text) {
+// Moves the cursor to (row, col) and prints there in the print colours, no line end.
+void LocateAndPrint(int row, int col, const std::string& text) {
   runtime::Locate(row, col);
   runtime::Print(text, false);
 }
@@ -52,19 +53,20 @@ void WindowBox(WindowSpec& w, int titlePos, int footerPos, ShadowForm shadow) {
     if (shadow.kind == ShadowForm::Kind::Left) {
       runtime::Color(0, 0);
       std::string run(w.right - w.left + 3, ' ');
-      for (int row = w.top; row <= w.bottom + 2; ++row) PrintAt(row, w.left - 3, run);
+      for (int row = w.top; row <= w.bottom + 2; ++row) LocateAndPrint(row, w.left - 3, run);
       w.shadow = 0;
     } else if (shadow.kind == ShadowForm::Kind::Block) {
       runtime::Color(0, 15);
       std::string run(w.right - w.left + shadow.extra, '\xDB');
-      for (int row = w.top; row <= w.bottom + 2; ++row) PrintAt(row, w.left + shadow.start, run);
+      for (int row = w.top; row <= w.bottom + 2; ++row)
+        LocateAndPrint(row, w.left + shadow.start, run);
     }
   }
 
   runtime::Color(w.fg, w.bg);
-  PrintAt(w.top - 1, w.left - 1, top);
-  for (int row = w.top; row <= w.bottom; ++row) PrintAt(row, w.left - 1, middle);
-  PrintAt(w.bottom + 1, w.left - 1, bottom);
+  LocateAndPrint(w.top - 1, w.left - 1, top);
+  for (int row = w.top; row <= w.bottom; ++row) LocateAndPrint(row, w.left - 1, middle);
+  LocateAndPrint(w.bottom + 1, w.left - 1, bottom);
 }
 
 void CalcWindowBox(WindowSpec& w) {

@@ -13,7 +13,6 @@
 namespace shell {
 
 namespace {
-constexpr double kDay = 86400.0;
 constexpr std::size_t kHeader = 7;
 constexpr std::size_t kMaxData = 4002;  // cells 1 to 2001
 }  // namespace
@@ -36,10 +35,7 @@ void LoadScreenImage(const std::string& path, ImageBuffer& image) {
 void Delay(float& seconds) {
   platform::Machine& pc = platform::PC();
   double start = pc.TimeOfDay();
-  for (;;) {
-    double passed = pc.TimeOfDay() - start;
-    if (passed < 0) passed += kDay;
-    if (passed > seconds) return;
+  while (platform::SecondsBetween(start, pc.TimeOfDay()) <= seconds) {
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/codepage437.h"
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
+#include "screenkit/main_menu.h"
 #include "screenkit/pick_list.h"
 #include "screenkit/program_run.h"
 #include "screenkit/screen_config.h"
@@ -29,15 +30,6 @@ const char* const kGrades[48] = {
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc │ Select ↑↓ ◄┘ │");
 
-// The driver counts presses while a sheet is shown; they are thrown away with
-// the key, or the menu that follows would take them for clicks of its own.
-void DropMousePresses() {
-  for (int16_t button : {1, 2}) {
-    int16_t status = 0, count = 0, x = 0, y = 0;
-    screenkit::MousePresses(button, status, count, x, y);
-  }
-}
-
 // One pass of the main loop: backdrop, banner, key legend and the menu, then
 // the sheet of the grade chosen until a key is pressed. Gives false when the
 // user leaves with Esc.
@@ -48,21 +40,13 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
   std::vector<std::string> items(49);
   for (int n = 1; n <= 48; ++n) items[std::size_t(n)] = kGrades[n - 1];
   screenkit::KeyBar(kKeyBar, 27, 15, 4);
-  runtime::Color(15, 0);
-  runtime::Locate(8, 32);
-  runtime::ShowCursor(false);
-  int16_t fg = -2, bg = -2;
-  screenkit::MouseTextPointer(fg, bg);
-  screenkit::MouseShow();
-  std::string key;
-  screenkit::PickList(items, choice, maxLen, boxBot, key, action, cfg);
-  screenkit::MouseHide();
+  const std::string key = screenkit::MainMenu(items, choice, maxLen, boxBot, action, 8, 32, cfg);
   if (key == "\x1B") return false;
   runtime::Cls();
   DrawSpecSheet(choice);
   while (runtime::Inkey().empty()) {
   }
-  DropMousePresses();
+  screenkit::DropMousePresses();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "viewer/file_routines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 #include <string_view>
@@ -230,7 +231,8 @@ std::string FileReadLine(int16_t& handle, std::string& buffer) {
   std::size_t cr = got.find('\r');
   line.assign(got.substr(0, cr));
   // The next read starts two bytes after the CR: the line feed is skipped unseen.
-  if (cr != std::string_view::npos && !Call(Dos().Seek(uint16_t(handle), 1, int32_t(cr + 2 - n))))
+  if (cr != std::string_view::npos &&
+      !Call(Dos().Seek(uint16_t(handle), 1, int32_t(cr) + 2 - int32_t(n))))
     return line;
   if (!line.empty() && line.back() == '\x1A') line.pop_back();
   if (cr == std::string_view::npos && n == buffer.size()) MapDosError(kLineContinues);
@@ -251,16 +253,29 @@ void FileCopy(std::string& source, std::string& dest, std::string& buffer, int16
     if (!NameOk(source)) return;
     src = OpenChecked(Dos().Open(source, 0), false, source);
     if (src < 0) return;
-    uint32_t stamp = 0;
-    Call(Dos().FileTime(uint16_t(src)), &stamp);  // its outcome is not examined
+    // The date and time: the outcome is not examined (but a critical error counts).
+    Checked time = DosCallChecked(Dos().FileTime(uint16_t(src)));
+    if (time.abandon) return;
+    uint32_t stamp = time.reply.carry ? 0 : time.reply.value;
     st = 2;
     if (!NameOk(dest)) return;
     dst = OpenChecked(Dos().Create(dest, 0), true, dest);
     if (dst < 0) return;
-    for (;;) {
+    // The file as long as it is now: what the destination adds to it (a
+    // printer that is the file itself) is not copied again.
+    uint32_t left = 0;
+    if (!Call(Dos().Seek(uint16_t(src), 2, 0), &left) || !Call(Dos().Seek(uint16_t(src), 0, 0))) {
+      return;
+    }
+    while (left > 0) {
       uint32_t got = 0, put = 0;
-      if (!Call(Dos().Read(uint16_t(src), Bytes(buffer)), &got)) return;
+      auto room = Bytes(buffer);
+      if (!Call(Dos().Read(uint16_t(src), room.first(std::min<std::size_t>(room.size(), left))),
+                &got)) {
+        return;
+      }
       if (got == 0) break;
+      left -= got;
       auto bytes = Bytes(buffer).first(got);
       if (!Call(Dos().Write(uint16_t(dst), bytes), &put)) return;
       if (put < got) {
@@ -269,7 +284,7 @@ void FileCopy(std::string& source, std::string& dest, std::string& buffer, int16
         return;
       }
     }
-    Call(Dos().SetFileTime(uint16_t(dst), stamp));
+    DosCallChecked(Dos().SetFileTime(uint16_t(dst), stamp));  // its outcome is not examined
   }();
   if (src >= 0) {
     if (dst >= 0) Dos().Close(uint16_t(dst));

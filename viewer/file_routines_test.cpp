@@ -1,8 +1,10 @@
 #include "viewer/file_routines.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -138,7 +140,12 @@ TEST_F(FileRoutines, OpenAndCloseRefusals) {
       EXPECT_EQ(h, -1) << c.name;
     }
     EXPECT_EQ(IoErrorCode(), c.code) << c.name;
-    if (h >= 5) FileClose(h);
+    if (h >= 5) {
+      // Opened for reading only: a document the user may not write still opens.
+      const uint8_t byte = 'x';
+      EXPECT_EQ(machine.dos().Write(uint16_t(h), {&byte, 1}).value, 5u) << c.name;
+      FileClose(h);
+    }
   }
   for (int16_t h : {0, 3, 4}) {
     FileClose(h);
@@ -179,6 +186,27 @@ TEST_F(FileRoutines, CopyStages) {
   EXPECT_EQ(Contents("OUT"), big + doc);
 }
 
+TEST_F(FileRoutines, CopyShortOfSpaceDeletesThePartialFile) {
+  Write("DOC", std::string(1000, 'z'));
+  Write("OUT", "old");
+  std::string source = "DOC", dest = "OUT", buffer(300, ' ');
+  int16_t stage = -1;
+  // A file size limit stands in for a full disk: writes past 400 bytes fall short.
+  struct rlimit previous {};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit = previous;
+  limit.rlim_cur = 400;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  FileCopy(source, dest, buffer, stage);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(stage, 2);
+  EXPECT_EQ(IoErrorCode(), 61);  // disk full
+  EXPECT_FALSE(fs::exists("OUT"));
+  EXPECT_TRUE(fs::exists("DOC"));
+}
+
 TEST_F(FileRoutines, CopyToThePrinter) {
   Write("DOC", "AB\r\nCD\r\n\x1A");
   Write("prn", "not the printer");
@@ -198,6 +226,21 @@ TEST_F(FileRoutines, CopyToThePrinter) {
   EXPECT_EQ(IoErrorCode(), 0);
   EXPECT_EQ(machine.printer().Printed(), "AB\r\nCD\r\n\x1A");
   EXPECT_EQ(Contents("prn"), "not the printer");
+}
+
+// A printer that is the document's own file: the copy takes the document as
+// long as it was when the copy began, and does not go on reading what it adds.
+TEST_F(FileRoutines, CopyToAPrinterThatIsTheDocumentItself) {
+  Write("DOC", "AB\r\n\x1A");
+  platform::Machine printing{backend, platform::kDefaultAdapter, (folder / "DOC").string()};
+  std::string source = "DOC", dest = "prn", buffer(4096, ' ');
+  int16_t stage = -1;
+  FileCopy(source, dest, buffer, stage);
+  EXPECT_EQ(stage, 2);
+  EXPECT_EQ(IoErrorCode(), 0);
+  EXPECT_EQ(Contents("DOC"),
+            "AB\r\n\x1A"
+            "AB\r\n\x1A");
 }
 
 TEST_F(FileRoutines, CopyToAFolderOrAReadOnlyFile) {

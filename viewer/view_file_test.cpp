@@ -6,9 +6,8 @@
 #include <fstream>
 
 #include "platform/codepage437.h"
-#include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/headless/test_folder.h"
-#include "platform/machine.h"
 #include "runtime/screen_text.h"
 #include "screenkit/program_run.h"
 #include "screenkit/wallpaper.h"
@@ -18,7 +17,6 @@ namespace viewer {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::headless::HeadlessBackend;
 using platform::headless::Repeat;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
@@ -31,21 +29,14 @@ std::string Document(const std::vector<std::string>& lines, bool ctrlZ = true) {
 }
 
 // Zelview run in a folder of its own on the headless backend.
-struct Viewer : testing::Test {
+struct Viewer : testing::Test, platform::headless::ProgramBench {
   platform::headless::TestFolder work{"view"};
-  std::unique_ptr<HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> pc;
   int status = -1;  // the exit status, -1 while the viewer still waits
 
   void TearDown() override { pc.reset(); }
   static void Write(const std::string& name, const std::string& bytes,
                     std::ios::openmode mode = std::ios::trunc) {
     std::ofstream(name, std::ios::binary | mode) << bytes;
-  }
-  void Start(Script script) {
-    pc.reset();
-    backend = std::make_unique<HeadlessBackend>(std::move(script));
-    pc = std::make_unique<platform::Machine>(*backend);
   }
   // Runs "Zelview tail" with the keys until it ends or waits for more.
   void Run(const std::string& keys, const std::string& tail = " doc") {
@@ -56,8 +47,6 @@ struct Viewer : testing::Test {
     } catch (const ScriptExhausted&) {
     }
   }
-  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
-  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
   // Text row i (1 to 17) of the window, all 70 columns.
   std::string TextRow(int i) { return Cut(4 + i, 6, 75); }
   // `s` (UTF-8) padded with blanks to the 70 columns of a text row.
@@ -308,6 +297,45 @@ TEST_F(Viewer, ExpandTabs) {
   EXPECT_EQ(raw, "a       \x20z");
   PrepareLine(copy, none);
   EXPECT_EQ(copy, "\xE1       \x01z");
+}
+
+// The modes that keep the window between calls: 1 views and keeps it, 3
+// views again where it was, 2 draws the frame again first, 5 takes it away.
+TEST_F(LongDocument, ModesKeepTheWindowBetweenCalls) {
+  Start(Script().Press("Down Esc"));
+  std::vector<std::string> atFive;
+  screenkit::RunScreenProgram("", [&] {
+    screenkit::Wallpaper();
+    std::string path = "DOC";
+    int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
+    runtime::Locate(4, 5);
+    ViewFile(path, width, rows, attr, filter, state);
+    EXPECT_EQ(state, 3);
+    ExpectWindowFrom(2, "mode 1");
+    backend->SetScript(Script().Press("Down Esc"));
+    ViewFile(path, width, rows, attr, filter, state);
+    ExpectWindowFrom(3, "mode 3");
+    runtime::Color(7, 0);
+    runtime::Cls();
+    state = 2;
+    backend->SetScript(Script().Press("Esc"));
+    ViewFile(path, width, rows, attr, filter, state);
+    EXPECT_EQ(state, 3);
+    EXPECT_EQ(Cut(4, 5, 76), "╔" + Repeat("═", 27) + "╡ F2 TO PRINT ╞" + Repeat("═", 28) + "╗");
+    ExpectWindowFrom(3, "mode 2");
+    state = 5;
+    ViewFile(path, width, rows, attr, filter, state);
+    for (int row = 4; row <= 22; ++row) atFive.push_back(Cut(row, 5, 76));
+    state = 3;  // nothing is held any more: returns at once
+    ViewFile(path, width, rows, attr, filter, state);
+  });
+  // Mode 5 put back what lay under the window when mode 1 set it up, though
+  // the screen around it was cleared since.
+  for (int row = 4; row <= 22; ++row)
+    EXPECT_EQ(atFive[std::size_t(row - 4)],
+              platform::Cp437ToUtf8(screenkit::WallpaperLine(row).substr(4, 72)))
+        << row;
+  EXPECT_TRUE(backend->ScriptDone());
 }
 
 // A document that grows while it is shown: the window is kept between two

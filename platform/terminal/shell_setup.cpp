@@ -24,11 +24,6 @@ std::optional<std::string> Env(const char* name) {
 
 std::string Home() { return Env("HOME").value_or(""); }
 
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::trunc);
-  out << text;
-}
-
 }  // namespace
 
 std::string ShellSetup::Quote(const std::string& word) {
@@ -47,6 +42,12 @@ std::string ShellSetup::KindOf(const std::string& shell) {
   return "";
 }
 
+void ShellSetup::WriteFile(const std::string& path, const std::string& text) {
+  files_.push_back(path);
+  std::ofstream out(path, std::ios::trunc);
+  out << text;
+}
+
 void ShellSetup::SetEnv(const std::string& name, const std::string& value) {
   if (!savedEnv_.count(name)) savedEnv_[name] = Env(name.c_str());
   ::setenv(name.c_str(), value.c_str(), 1);
@@ -63,7 +64,7 @@ void ShellSetup::Prepare(const std::string& shell, std::vector<std::string>& arg
   if (kind == "bash") {
     fs::path rc = dir / "bashrc";
     std::string user = Home() + "/.bashrc";
-    WriteFile(rc,
+    WriteFile(rc.string(),
               "if [ -f " + Quote(user) + " ]; then . " + Quote(user) + "; fi\n" + kExitDefinition);
     args.insert(args.begin(), {"--rcfile", rc.string()});
   } else if (kind == "sh") {
@@ -71,16 +72,17 @@ void ShellSetup::Prepare(const std::string& shell, std::vector<std::string>& arg
     std::string text;
     if (auto user = Env("ENV"); user && !user->empty())
       text += "if [ -f " + Quote(*user) + " ]; then . " + Quote(*user) + "; fi\n";
-    WriteFile(rc, text + kExitDefinition);
+    WriteFile(rc.string(), text + kExitDefinition);
     SetEnv("ENV", rc.string());
   } else {  // zsh reads its start-up files from ZDOTDIR
     std::optional<std::string> userDot = Env("ZDOTDIR");
     std::string user = userDot.value_or(Home());
     std::string back = userDot ? "ZDOTDIR=" + Quote(*userDot) + "\n" : "unset ZDOTDIR\n";
-    WriteFile(dir / ".zshenv", "if [ -f " + Quote(user + "/.zshenv") + " ]; then . " +
-                                   Quote(user + "/.zshenv") + "; fi\n");
-    WriteFile(dir / ".zshrc", back + "if [ -f " + Quote(user + "/.zshrc") + " ]; then . " +
-                                  Quote(user + "/.zshrc") + "; fi\n" + kExitDefinition);
+    WriteFile((dir / ".zshenv").string(), "if [ -f " + Quote(user + "/.zshenv") + " ]; then . " +
+                                              Quote(user + "/.zshenv") + "; fi\n");
+    WriteFile((dir / ".zshrc").string(), back + "if [ -f " + Quote(user + "/.zshrc") +
+                                             " ]; then . " + Quote(user + "/.zshrc") + "; fi\n" +
+                                             kExitDefinition);
     SetEnv("ZDOTDIR", folder_);
   }
 }
@@ -98,6 +100,7 @@ void ShellSetup::Finish() {
     std::error_code ec;
     fs::remove_all(folder_, ec);
     folder_.clear();
+    files_.clear();
   }
 }
 

@@ -24,6 +24,9 @@ class ShellSetup {
   void Prepare(const std::string& shell, std::vector<std::string>& args);
   // After the shell ended: the environment as it was, the folder removed.
   void Finish();
+  // The temporary folder and the files in it while they exist (else empty).
+  const std::string& Folder() const { return folder_; }
+  const std::vector<std::string>& Files() const { return files_; }
 
   // The kind of interpreter by its file name: "bash", "sh" (sh, dash, ash,
   // ksh, mksh), "zsh", or "" for one we do not know.
@@ -33,7 +36,9 @@ class ShellSetup {
 
  private:
   void SetEnv(const std::string& name, const std::string& value);
+  void WriteFile(const std::string& path, const std::string& text);
   std::string folder_;
+  std::vector<std::string> files_;
   std::map<std::string, std::optional<std::string>> savedEnv_;
 };
 

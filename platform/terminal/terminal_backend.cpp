@@ -21,6 +21,7 @@
 #include "platform/machine.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_profile.h"
+#include "platform/terminal/type_ahead.h"
 
 // Last: the curses header defines macros with common names.
 #include <ncursesw/curses.h>
@@ -139,6 +140,29 @@ TerminalBackend::TerminalBackend() {
   wnoutrefresh(stdscr);
   doupdate();
   guard::Write(extrasOn);
+  TakeHandedKeys();
+}
+
+void TerminalBackend::TakeHandedKeys() {
+  const char* entry = std::getenv(kTypeAheadVariable);
+  if (entry == nullptr) return;
+  for (KeyWord key : DecodeTypeAhead(entry, int(::getppid()))) keys_.push_back(key);
+  ::unsetenv(kTypeAheadVariable);  // not for our own children
+}
+
+void TerminalBackend::HandKeysToChild() {
+  std::vector<InputEvent> events;
+  if (decoder_.Pending()) decoder_.Expire(events);
+  Deliver(events);
+  // What the program has not read yet: the PC's type-ahead first, then what
+  // came from the terminal after it.
+  std::vector<KeyWord> held;
+  if (machine_)
+    while (auto key = machine_->keyboard().Take()) held.push_back(*key);
+  held.insert(held.end(), keys_.begin(), keys_.end());
+  keys_.clear();
+  if (!held.empty())
+    ::setenv(kTypeAheadVariable, EncodeTypeAhead(int(::getpid()), held).c_str(), 1);
 }
 
 TerminalBackend::~TerminalBackend() { Close(); }
@@ -150,7 +174,7 @@ int TerminalBackend::AdapterCode() const {
 void TerminalBackend::Close() {
   if (!open_) return;
   open_ = false;
-  shell_.Finish();
+  FinishShell();
   guard::Write(handOver_);
   endwin();
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &guard::OriginalModes());
@@ -380,6 +404,7 @@ void TerminalBackend::Sound(int hertz, double seconds) {
 
 void TerminalBackend::SuspendForChild() {
   Present();
+  HandKeysToChild();
   guard::Write(handOver_);
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &guard::OriginalModes());
   guard::SetTakenOver(false);
@@ -388,6 +413,7 @@ void TerminalBackend::SuspendForChild() {
 
 void TerminalBackend::ResumeAfterChild() {
   guard::SetChildRunning(false);
+  ::unsetenv(kTypeAheadVariable);  // the keys were the child's, used or not
   // A child that changed the foreground process group and died leaves us in
   // the background, where reading the terminal would stop us.
   pid_t group = ::getpgrp();
@@ -400,7 +426,7 @@ void TerminalBackend::ResumeAfterChild() {
     ::tcsetpgrp(STDIN_FILENO, group);
     ::sigaction(SIGTTOU, &old, nullptr);
   }
-  shell_.Finish();
+  FinishShell();
   guard::TakeContinued();
   guard::Retake();
   rows_ = cols_ = 0;
@@ -408,8 +434,16 @@ void TerminalBackend::ResumeAfterChild() {
   Present();
 }
 
+void TerminalBackend::ChildStarted(int pid) { guard::SetChild(pid); }
+
 void TerminalBackend::PrepareShell(std::string& shell, std::vector<std::string>& args) {
   shell_.Prepare(shell, args);
+  guard::SetTemporaryFiles(shell_.Folder(), shell_.Files());
+}
+
+void TerminalBackend::FinishShell() {
+  guard::SetTemporaryFiles({}, {});
+  shell_.Finish();
 }
 
 }  // namespace platform::terminal

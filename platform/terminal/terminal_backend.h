@@ -45,6 +45,7 @@ class TerminalBackend : public Backend {
   void Sound(int hertz, double seconds) override;
   bool HasMouse() const override { return mouse_; }
   void SuspendForChild() override;
+  void ChildStarted(int pid) override;
   void ResumeAfterChild() override;
   void PrepareShell(std::string& shell, std::vector<std::string>& args) override;
 
@@ -60,6 +61,11 @@ class TerminalBackend : public Backend {
   void DrawSizeMessage();
   void ShowCursor(const CursorView& cursor);
   std::string CursorShapeBytes(bool block) const;
+  void FinishShell();  // the command shell's start-up files removed
+  // Keys typed ahead go with a child: taken from the parent at the start,
+  // handed to a child when it starts (and never replayed to the program).
+  void TakeHandedKeys();
+  void HandKeysToChild();
 
   ColourMode mode_ = ColourMode::Colour16;
   bool mouse_ = false;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,7 +28,17 @@ volatile sig_atomic_t takenOver = 0;
 volatile sig_atomic_t childRunning = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t continued = 0;
+volatile pid_t childPid = 0;
 int wakePipe[2] = {-1, -1};
+
+// Temporary files and their folder as null-ended paths.
+constexpr int kMaxTemporary = 4;
+char temporaryFiles[kMaxTemporary][kMaxSequence];
+char temporaryFolder[kMaxSequence];
+volatile sig_atomic_t temporaryCount = -1;  // files, -1: none and no folder either
+
+// How long a child may take to end after the signal was passed on to it.
+constexpr int kChildGraceMs = 2000;
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
@@ -39,10 +51,61 @@ void Wake() {
   }
 }
 
-void OnEnd(int sig) {
-  if (childRunning && (sig == SIGINT || sig == SIGQUIT)) return;  // the child's key
+void RemoveTemporaryFiles() {
+  int count = temporaryCount;
+  temporaryCount = -1;
+  if (count < 0) return;
+  for (int i = 0; i < count; ++i) ::unlink(temporaryFiles[i]);
+  ::rmdir(temporaryFolder);
+}
+
+// Passes the signal on to the child's process group (only to the child when
+// it shares ours), waits a while for it to end, then kills what is left.
+void EndChild(int sig) {
+  pid_t pid = childPid;
+  if (pid <= 0) return;
+  pid_t group = ::getpgid(pid);
+  pid_t target = group > 0 && group != ::getpgrp() ? -group : pid;
+  ::kill(target, sig);
+  int status = 0;
+  for (int waited = 0; waited < kChildGraceMs; waited += 10) {
+    pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno != EINTR)) return;
+    timespec tick{0, 10 * 1000 * 1000};
+    ::nanosleep(&tick, nullptr);
+  }
+  ::kill(target, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// After a child: the terminal in our process group again, the way in undone
+// whatever the child left, the original modes.
+void GiveBackAfterChild() {
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  ::sigprocmask(SIG_BLOCK, &ttou, &old);
+  if (ttyFd >= 0 && ::tcgetpgrp(ttyFd) != ::getpgrp()) ::tcsetpgrp(ttyFd, ::getpgrp());
+  Write(leaveBytes, leaveLength);
+  if (ttyFd >= 0) ::tcsetattr(ttyFd, TCSADRAIN, &original);
+  ::sigprocmask(SIG_SETMASK, &old, nullptr);
+  takenOver = 0;
+}
+
+void OnEnd(int sig, siginfo_t* info, void*) {
+  // While a child runs, Ctrl-C typed at the terminal is the child's key, and
+  // so is SIGQUIT (Ctrl-\); a SIGINT sent by another process ends the run.
+  bool fromTerminal = info != nullptr && info->si_code == SI_KERNEL;
+  if (childRunning && (sig == SIGQUIT || (sig == SIGINT && fromTerminal))) return;
   int saved = errno;
-  Restore();
+  if (childRunning) {
+    EndChild(sig);
+    GiveBackAfterChild();
+  } else {
+    Restore();
+  }
+  RemoveTemporaryFiles();
   ::sigaction(sig, &previous[sig], nullptr);
   ::raise(sig);  // delivered with the previous disposition once this returns
   errno = saved;
@@ -118,7 +181,12 @@ bool Begin(int fd) {
   installed = true;
   if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
   for (int sig : kEndSignals) {
-    Handle(sig, OnEnd);
+    struct sigaction sa {};
+    sa.sa_sigaction = OnEnd;
+    sigemptyset(&sa.sa_mask);
+    for (int other : kEndSignals) sigaddset(&sa.sa_mask, other);  // one ending at a time
+    sa.sa_flags = SA_SIGINFO | SA_RESTART;
+    ::sigaction(sig, &sa, &previous[sig]);
     if (previous[sig].sa_handler == SIG_IGN) ::sigaction(sig, &previous[sig], nullptr);  // nohup
   }
   for (int sig : kFatalSignals) {
@@ -171,7 +239,24 @@ void Retake() {
 }
 
 void SetTakenOver(bool taken) { takenOver = taken ? 1 : 0; }
-void SetChildRunning(bool running) { childRunning = running ? 1 : 0; }
+void SetChildRunning(bool running) {
+  childRunning = running ? 1 : 0;
+  if (!running) childPid = 0;
+}
+
+void SetChild(pid_t pid) { childPid = pid; }
+
+void SetTemporaryFiles(const std::string& folder, const std::vector<std::string>& files) {
+  temporaryCount = -1;  // a handler sees no half-written list
+  if (folder.empty() || folder.size() >= kMaxSequence) return;
+  std::memcpy(temporaryFolder, folder.c_str(), folder.size() + 1);
+  int count = 0;
+  for (const std::string& f : files) {
+    if (count == kMaxTemporary || f.size() >= kMaxSequence) break;
+    std::memcpy(temporaryFiles[count++], f.c_str(), f.size() + 1);
+  }
+  temporaryCount = count;
+}
 
 bool TakeResized() {
   bool r = resized;

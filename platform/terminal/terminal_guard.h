@@ -2,13 +2,16 @@
 // program took it over, the bytes that undo what the program switched on, and
 // the signal handlers that give the terminal back on a fatal or terminating
 // signal, on a stop (Ctrl-Z from a job-control shell, SIGTSTP) and at exit.
-// Everything a handler touches is prepared beforehand; handlers only write(2),
-// tcsetattr(3) and set flags.
+// Everything a handler touches is prepared beforehand; handlers call only
+// async-signal-safe functions (write, tcsetattr, tcsetpgrp, kill, waitpid,
+// nanosleep, unlink, rmdir) and set flags.
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <string>
+#include <vector>
 
 namespace platform::terminal::guard {
 
@@ -31,8 +34,16 @@ void Retake();
 void SetTakenOver(bool taken);
 
 // While a child runs, Ctrl-C and Ctrl-\ are the child's, and a stop or a
-// continue does not touch the terminal.
+// continue does not touch the terminal. SIGTERM, SIGHUP and a SIGINT sent by
+// another process are passed on to the child's process group; the program
+// waits for the child (a while, then kills it), gives the terminal back,
+// removes the temporary files and ends by the signal.
 void SetChildRunning(bool running);
+// The child that runs now (0: none known).
+void SetChild(pid_t pid);
+// Files and their folder to remove should the program end by a signal while
+// they exist (at most a few); empty: none.
+void SetTemporaryFiles(const std::string& folder, const std::vector<std::string>& files);
 
 // Flags set by handlers: the window size changed, the program continued after
 // a stop. Each call clears its flag.

@@ -6,6 +6,8 @@
 . "$(dirname "$0")/zel14_lib.sh"
 
 conv_pid() { pgrep -P "$ZPID" -x ZelCONV; }
+# bar_on ROW TEXT: the run holding TEXT on ROW is bright white on blue, read afresh at each call.
+bar_on() { test "$(run_attr "$1" "$2")" = "97 44"; }
 
 start_pane
 run_zel14 "$SUITE" || finish
@@ -18,7 +20,7 @@ wait_for 20 pane_has 'MEASUREMENT CONVERSIONS' || {
   pane >&2
   finish
 }
-wait_for 20 test "$(run_attr 12 ' barrel petroleum (bbl)...')" = "97 44" ||
+wait_for 20 bar_on 12 ' barrel petroleum (bbl)...' ||
   fail "first ZelCONV menu not on barrel petroleum: $(pane | sed -n '8,21p')"
 [ -n "$(conv_pid)" ] || fail "no ZelCONV process under Zel14"
 
@@ -42,7 +44,7 @@ done
 
 # Any key: ZelCONV's menu on the same unit; Esc there: Zel14's menu on MEASUREMENT.
 tm send-keys -t t x
-wait_for 20 test "$(run_attr 9 ' Angstrom unit')" = "97 44" ||
+wait_for 20 bar_on 9 ' Angstrom unit' ||
   fail "ZelCONV menu not back on Angstrom: $(pane | sed -n '8,21p')"
 tm send-keys -t t Escape
 wait_for 20 menu_with "MEASUREMENT...." || fail "Zel14 menu not back on MEASUREMENT: $(menu_dump)"

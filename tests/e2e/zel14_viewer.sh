@@ -2,12 +2,13 @@
 # FUEL QUALITY in Zel14's menu shows the document FUELQUAL in Zelview; PgDn
 # pages it and Esc brings the menu back on FUEL QUALITY. HEALTH/SAFETY starts
 # ZelMSDS on BFO; IF-30 there shows the sheet MSDS-030, Esc goes back to
-# ZelMSDS on IF-30, and Esc there back to Zel14 on HEALTH/SAFETY.
+# ZelMSDS on IF-30, and Esc there back to Zel14 on HEALTH/SAFETY. LUBE
+# TYPICALS (with tabs) and ADDRESSES show their documents too.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/zel14_lib.sh"
 
 DOCS="$(cd "$(dirname "$0")/../../data/documents" && pwd)"
-for f in Zelview ZelMSDS FUELQUAL MSDS-030; do
+for f in Zelview ZelMSDS FUELQUAL MSDS-030 LUBES ADDRESS; do
   [ -e "$SUITE/$f" ] || {
     fail "no $f in $SUITE"
     finish
@@ -15,10 +16,19 @@ for f in Zelview ZelMSDS FUELQUAL MSDS-030; do
 done
 
 # doc_line DOC N: line N of the document's source as the window shows it:
-# 70 characters, cut or padded with blanks (the documents have no tabs).
+# tabs expanded to stops every 8 characters, 70 characters cut or padded.
 doc_line() {
-  local s
-  s=$(sed -n "${2}p" "$DOCS/$1")
+  local raw s="" c i
+  raw=$(sed -n "${2}p" "$DOCS/$1")
+  for ((i = 0; i < ${#raw}; i++)); do
+    c=${raw:i:1}
+    if [ "$c" = $'\t' ]; then
+      s+=" "
+      while [ $((${#s} % 8)) -ne 0 ]; do s+=" "; done
+    else
+      s+=$c
+    fi
+  done
   while [ ${#s} -lt 70 ]; do s+=" "; done
   printf '%s' "${s:0:70}"
 }
@@ -89,6 +99,21 @@ wait_for 20 msds_menu_on "IF-30......" 15 || fail "Esc in the sheet: ZelMSDS not
 tm send-keys -t t Escape
 wait_for 20 menu_with "HEALTH/SAFETY.." || fail "Esc in ZelMSDS: Zel14 not back on HEALTH/SAFETY: $(menu_dump)"
 pgrep -x ZelMSDS -P "$ZPID" >/dev/null && fail "ZelMSDS still runs"
+
+# LUBE TYPICALS, three items further down: its table with tabs, ten lines on.
+keys Down 3
+wait_for 20 menu_with "LUBE TYPICALS.." || fail "Down: not on LUBE TYPICALS: $(menu_dump)"
+tm send-keys -t t Enter
+wait_for 20 viewer_from LUBES 1 || fail "no LUBES from its first line: $(pane)"
+keys Down 10
+wait_for 20 viewer_from LUBES 11 || fail "Down: LUBES not from line 11: $(pane)"
+tm send-keys -t t Escape
+wait_for 20 menu_with "LUBE TYPICALS.." || fail "Esc in the viewer: not back on LUBE TYPICALS: $(menu_dump)"
+# ADDRESSES, the first item.
+tm send-keys -t t Home Enter
+wait_for 20 viewer_from ADDRESS 1 || fail "no ADDRESS from its first line: $(pane)"
+tm send-keys -t t Escape
+wait_for 20 menu_with "ADDRESSES......" 11 || fail "Esc in the viewer: not back on ADDRESSES: $(menu_dump)"
 
 esc_ends "Esc after the viewer and ZelMSDS"
 finish

@@ -1,0 +1,68 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+
+#include "platform/headless/test_folder.h"
+
+namespace platform {
+namespace {
+
+// A printer that is a FIFO: a spooler may read it, or no one.
+struct FifoPrinter : testing::Test {
+  headless::TestFolder work{"printer"};
+  void SetUp() override { ASSERT_EQ(::mkfifo("LPT", 0644), 0); }
+};
+
+TEST_F(FifoPrinter, NoReaderIsAFaultNotAWait) {
+  Printer printer(std::string("LPT"));
+  auto sent = std::async(std::launch::async, [&] { return printer.Send('a'); });
+  if (sent.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+    int reader = ::open("LPT", O_RDONLY | O_NONBLOCK);  // lets the waiting open go on
+    sent.wait();
+    ::close(reader);
+    FAIL() << "the printer waited for a reader";
+  }
+  EXPECT_EQ(sent.get(), printer_status::kIoError);
+  // Like a printer switched on later: once a reader is there, bytes go through.
+  int reader = ::open("LPT", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(printer.Send('b'), printer_status::kReady);
+  char got = 0;
+  EXPECT_EQ(::read(reader, &got, 1), 1);
+  EXPECT_EQ(got, 'b');
+  ::close(reader);
+}
+
+TEST_F(FifoPrinter, AReaderThatGoesAwayIsAFault) {
+  int reader = ::open("LPT", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  Printer printer(std::string("LPT"));
+  EXPECT_EQ(printer.Send('a'), printer_status::kReady);
+  char got = 0;
+  EXPECT_EQ(::read(reader, &got, 1), 1);
+  EXPECT_EQ(got, 'a');
+  ::close(reader);
+  // The write finds no reader: a device fault, and the program goes on.
+  EXPECT_EQ(printer.Send('b'), printer_status::kIoError);
+}
+
+TEST(Printer, AFileIsAppendedTo) {
+  headless::TestFolder work{"printer"};
+  std::ofstream("OUT", std::ios::binary) << "old";
+  {
+    Printer printer(std::string("OUT"));
+    EXPECT_EQ(printer.Send('x'), printer_status::kReady);
+  }
+  std::ifstream in("OUT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "oldx");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A signal sent to Zel14 while the command shell runs (SYSTEM [DOS]) ends the
+# shell too and gives the terminal back: modes as they were, the normal screen,
+# mouse reporting off, no process of the run left and no temporary folder;
+# Zel14 ends by the signal.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/zel14_lib.sh"
+
+command -v bash >/dev/null || { echo "no bash: nothing to test"; exit 0; }
+mkdir -p "$WORK/tmp"
+# Zel14 runs under a script of its own: an interactive shell whose job died of
+# SIGINT would skip the rest of the line, and with it the status.
+printf '#!/bin/sh\ncd "$1" && ./Zel14; echo "status=$?"\n' >"$WORK/run.sh"
+start_pane HOME="'$WORK'" COMSPEC=bash TMPDIR="'$WORK/tmp'"
+for sig in TERM HUP INT; do
+  tm send-keys -t t clear Enter
+  rm -f "$WORK/before" "$WORK/after"
+  tm send-keys -t t "stty -g >'$WORK/before' && sh '$WORK/run.sh' '$SUITE'" Enter
+  wait_for 20 menu_with "HELP INFO......" 19 || {
+    fail "$sig: no first menu: $(pane)"
+    break
+  }
+  ZPID=$(pgrep -x Zel14 -P "$(pgrep -f "$WORK/run.sh")")
+  keys Down 5
+  wait_for 20 menu_with "SYSTEM [DOS]..." || fail "$sig: not on SYSTEM [DOS]: $(menu_dump)"
+  tm send-keys -t t Enter
+  wait_for 20 sh -c "pgrep -P $ZPID -x bash >/dev/null && tmux -u -L '$SOCK' capture-pane -p -t t | sed -n 6p | grep -q ." ||
+    fail "$sig: no shell prompt on row 6: $(pane | head -7)"
+  child=$(pgrep -P "$ZPID" -x bash)
+  ls -d "$WORK"/tmp/zel-shell-* >/dev/null 2>&1 || fail "$sig: no start-up folder while the shell runs"
+  kill -s "$sig" "$ZPID"
+  wait_for 20 pane_has '^status=' || {
+    fail "$sig: Zel14 did not end: $(pane)"
+    break
+  }
+  want=$((128 + $(kill -l "$sig")))
+  pane_has "^status=$want\$" || fail "$sig: $(pane | grep '^status='), want status=$want"
+  tm send-keys -t t "stty -g >'$WORK/after'" Enter
+  wait_for 20 test -s "$WORK/after" || fail "$sig: the shell did not come back"
+  cmp -s "$WORK/before" "$WORK/after" || fail "$sig: stty -g changed"
+  flags=$(tm display -p -t t '#{alternate_on}#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}#{cursor_flag}')
+  [ "$flags" = 00001 ] || fail "$sig: terminal flags $flags, want 00001"
+  for pid in $ZPID $child; do
+    kill -0 "$pid" 2>/dev/null && fail "$sig: process $pid ($(ps -o comm= -p "$pid")) still runs"
+  done
+  ls -d "$WORK"/tmp/zel-shell-* >/dev/null 2>&1 && fail "$sig: left behind: $(ls -d "$WORK"/tmp/zel-shell-*)"
+done
+finish
