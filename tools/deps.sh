@@ -26,14 +26,17 @@ zel_need_packages() {
 
 zel_jobs() { nproc 2>/dev/null || echo 4; }
 
+# True when clang 16 and its libFuzzer run-time are there; sets ZEL_CLANGXX.
+zel_have_clang() {
+  ZEL_CLANGXX=$(command -v clang++-16 || true)
+  [ -n "$ZEL_CLANGXX" ] &&
+    ls /usr/lib/llvm-16/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1
+}
+
 # The fuzzers need clang 16 with its run-time (libFuzzer and the sanitizers);
 # sets ZEL_CLANGXX.
 zel_need_clang() {
-  ZEL_CLANGXX=$(command -v clang++-16 || true)
-  if [ -n "$ZEL_CLANGXX" ] && [ -d /usr/lib/llvm-16/lib/clang ] &&
-     ls /usr/lib/llvm-16/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
-    return 0
-  fi
+  zel_have_clang && return 0
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
     echo "Installing: clang-16 libclang-rt-16-dev"
     export DEBIAN_FRONTEND=noninteractive
