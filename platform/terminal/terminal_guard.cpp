@@ -60,13 +60,18 @@ void RemoveTemporaryFiles() {
 }
 
 // Passes the signal on to the child's process group (only to the child when
-// it shares ours), waits a while for it to end, then kills what is left.
+// it shares ours) and to the terminal's foreground group when that is another
+// one (a job of a command shell), waits a while for the child to end, then
+// kills what is left.
 void EndChild(int sig) {
   pid_t pid = childPid;
   if (pid <= 0) return;
   pid_t group = ::getpgid(pid);
   pid_t target = group > 0 && group != ::getpgrp() ? -group : pid;
+  pid_t job = ttyFd >= 0 ? ::tcgetpgrp(ttyFd) : -1;
+  if (job <= 0 || job == ::getpgrp() || -job == target) job = 0;
   ::kill(target, sig);
+  if (job > 0) ::kill(-job, sig);
   int status = 0;
   for (int waited = 0; waited < kChildGraceMs; waited += 10) {
     pid_t r = ::waitpid(pid, &status, WNOHANG);
@@ -75,6 +80,7 @@ void EndChild(int sig) {
     ::nanosleep(&tick, nullptr);
   }
   ::kill(target, SIGKILL);
+  if (job > 0) ::kill(-job, SIGKILL);
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
 }

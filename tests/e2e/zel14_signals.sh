@@ -2,7 +2,8 @@
 # A signal sent to Zel14 while the command shell runs (SYSTEM [DOS]) ends the
 # shell too and gives the terminal back: modes as they were, the normal screen,
 # mouse reporting off, no process of the run left and no temporary folder;
-# Zel14 ends by the signal.
+# Zel14 ends by the signal. So it does while the shell waits for a program of
+# its own (the terminal's foreground job): that program is ended too.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/zel14_lib.sh"
 
@@ -12,37 +13,44 @@ mkdir -p "$WORK/tmp"
 # SIGINT would skip the rest of the line, and with it the status.
 printf '#!/bin/sh\ncd "$1" && ./Zel14; echo "status=$?"\n' >"$WORK/run.sh"
 start_pane HOME="'$WORK'" COMSPEC=bash TMPDIR="'$WORK/tmp'"
-for sig in TERM HUP INT; do
+for run in TERM HUP INT TERM+job INT+job; do
+  sig=${run%+job}
   tm send-keys -t t clear Enter
   rm -f "$WORK/before" "$WORK/after"
   tm send-keys -t t "stty -g >'$WORK/before' && sh '$WORK/run.sh' '$SUITE'" Enter
   wait_for 20 menu_with "HELP INFO......" 19 || {
-    fail "$sig: no first menu: $(pane)"
+    fail "$run: no first menu: $(pane)"
     break
   }
   ZPID=$(pgrep -x Zel14 -P "$(pgrep -f "$WORK/run.sh")")
   keys Down 5
-  wait_for 20 menu_with "SYSTEM [DOS]..." || fail "$sig: not on SYSTEM [DOS]: $(menu_dump)"
+  wait_for 20 menu_with "SYSTEM [DOS]..." || fail "$run: not on SYSTEM [DOS]: $(menu_dump)"
   tm send-keys -t t Enter
   wait_for 20 sh -c "pgrep -P $ZPID -x bash >/dev/null && tmux -u -L '$SOCK' capture-pane -p -t t | sed -n 6p | grep -q ." ||
-    fail "$sig: no shell prompt on row 6: $(pane | head -7)"
+    fail "$run: no shell prompt on row 6: $(pane | head -7)"
   child=$(pgrep -P "$ZPID" -x bash)
-  ls -d "$WORK"/tmp/zel-shell-* >/dev/null 2>&1 || fail "$sig: no start-up folder while the shell runs"
+  job=
+  if [ "$run" != "$sig" ]; then
+    tm send-keys -t t "sleep 3007" Enter
+    wait_for 20 pgrep -P "$child" -x sleep >/dev/null || fail "$run: the shell's job did not start"
+    job=$(pgrep -P "$child" -x sleep)
+  fi
+  ls -d "$WORK"/tmp/zel-shell-* >/dev/null 2>&1 || fail "$run: no start-up folder while the shell runs"
   kill -s "$sig" "$ZPID"
   wait_for 20 pane_has '^status=' || {
-    fail "$sig: Zel14 did not end: $(pane)"
+    fail "$run: Zel14 did not end: $(pane)"
     break
   }
   want=$((128 + $(kill -l "$sig")))
-  pane_has "^status=$want\$" || fail "$sig: $(pane | grep '^status='), want status=$want"
+  pane_has "^status=$want\$" || fail "$run: $(pane | grep '^status='), want status=$want"
   tm send-keys -t t "stty -g >'$WORK/after'" Enter
-  wait_for 20 test -s "$WORK/after" || fail "$sig: the shell did not come back"
-  cmp -s "$WORK/before" "$WORK/after" || fail "$sig: stty -g changed"
+  wait_for 20 test -s "$WORK/after" || fail "$run: the shell did not come back"
+  cmp -s "$WORK/before" "$WORK/after" || fail "$run: stty -g changed"
   flags=$(tm display -p -t t '#{alternate_on}#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}#{cursor_flag}')
-  [ "$flags" = 00001 ] || fail "$sig: terminal flags $flags, want 00001"
-  for pid in $ZPID $child; do
-    kill -0 "$pid" 2>/dev/null && fail "$sig: process $pid ($(ps -o comm= -p "$pid")) still runs"
+  [ "$flags" = 00001 ] || fail "$run: terminal flags $flags, want 00001"
+  for pid in $ZPID $child $job; do
+    kill -0 "$pid" 2>/dev/null && fail "$run: process $pid ($(ps -o comm= -p "$pid")) still runs"
   done
-  ls -d "$WORK"/tmp/zel-shell-* >/dev/null 2>&1 && fail "$sig: left behind: $(ls -d "$WORK"/tmp/zel-shell-*)"
+  ls -d "$WORK"/tmp/zel-shell-* >/dev/null 2>&1 && fail "$run: left behind: $(ls -d "$WORK"/tmp/zel-shell-*)"
 done
 finish
