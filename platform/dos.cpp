@@ -76,12 +76,13 @@ std::vector<std::string> PathFolders() {
 }
 
 // A command interpreter named without a folder is looked up on PATH, as a
-// shell finds a command; a name with a "/" is taken as it is.
+// shell finds a command, and never in the current folder; a name with a "/"
+// is taken as it is. Empty: there is none.
 std::string InterpreterPath(const std::string& name) {
   if (name.find('/') != std::string::npos) return name;
   for (const std::string& folder : PathFolders())
     if (IsExecutableFile(fs::path(folder) / name)) return (fs::path(folder) / name).string();
-  return name;
+  return {};
 }
 
 // Prints a line as the command interpreter does, at the cursor.

@@ -388,6 +388,25 @@ TEST(Dos, RealProgramsRunAndTheirFailuresAreTold) {
   unsetenv("COMSPEC");
 }
 
+TEST(Dos, AnInterpreterNamedWithoutAFolderIsNeverTakenFromTheCurrentFolder) {
+  HeadlessBackend backend;
+  Machine pc(backend);
+  fs::path folder = fs::absolute(testing::TempDir()) / "zel_interpreter_cwd";
+  fs::create_directories(folder);
+  fs::path marker = folder / "ran";
+  fs::remove(marker);
+  fs::path program = folder / "zel-interpreter-here-only";
+  std::ofstream(program) << "#!/bin/sh\n: >" << marker.string() << "\n";
+  fs::permissions(program, fs::perms::owner_all);
+  fs::path before = fs::current_path();
+  fs::current_path(folder);
+  setenv("COMSPEC", "zel-interpreter-here-only", 1);
+  EXPECT_EQ(pc.dos().RunShell(), SpawnResult::Refused);
+  unsetenv("COMSPEC");
+  fs::current_path(before);
+  EXPECT_FALSE(fs::exists(marker));
+}
+
 TEST(Clock, SleepEndsOnAKeyAndAcrossMidnight) {
   HeadlessBackend backend;
   backend.SetTimeOfDay(86399.0);
