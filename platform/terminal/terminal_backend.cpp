@@ -442,8 +442,10 @@ void TerminalBackend::PrepareShell(std::string& shell, std::vector<std::string>&
 }
 
 void TerminalBackend::FinishShell() {
-  guard::SetTemporaryFiles({}, {});
+  // Removed before the signal handler forgets them: a signal in between only
+  // finds them gone already, instead of leaving them behind.
   shell_.Finish();
+  guard::SetTemporaryFiles({}, {});
 }
 
 }  // namespace platform::terminal
