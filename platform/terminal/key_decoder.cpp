@@ -305,4 +305,16 @@ void KeyDecoder::Mouse(int code, int col, int row, bool release, bool sgr,
   out.push_back(e);
 }
 
+std::size_t EventsBeforeUnseenRelease(const std::vector<InputEvent>& events, int buttonsBefore) {
+  int buttons = buttonsBefore, pressedHere = 0;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (events[i].kind != InputEvent::Kind::Mouse) continue;
+    int now = events[i].mouse.buttons;
+    if (buttons & ~now & pressedHere) return i;
+    pressedHere |= now & ~buttons;
+    buttons = now;
+  }
+  return events.size();
+}
+
 }  // namespace platform::terminal

@@ -28,6 +28,12 @@ struct InputEvent {
   bool operator==(const InputEvent&) const = default;
 };
 
+// How many of `events` go to the mouse driver and the keyboard now, with the
+// driver's buttons at `buttonsBefore`: a report that lets go of a button
+// pressed by an earlier report of the same events, and all after it, wait for
+// a later read, so that the program sees the button down at least once.
+std::size_t EventsBeforeUnseenRelease(const std::vector<InputEvent>& events, int buttonsBefore);
+
 class KeyDecoder {
  public:
   // Decodes `bytes` after whatever was pending; complete keys and reports are

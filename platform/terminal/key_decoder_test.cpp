@@ -191,5 +191,22 @@ TEST(KeyDecoder, LongGarbageIsDroppedAlikeWholeAndBytewise) {
   }
 }
 
+// A click whose press and release arrive in one read (a touchpad tap): the
+// release waits for a later read, so that a poll in between sees the button
+// down; a release of a button held since an earlier read goes at once.
+TEST(KeyDecoder, AReleaseWaitsWhenItsPressCameInTheSameRead) {
+  const std::vector<InputEvent> rightClick = DecodeAll("\x1b[<2;33;14M\x1b[<2;33;14ma");
+  ASSERT_EQ(rightClick,
+            (std::vector<InputEvent>{Mouse(33, 14, 2), Mouse(33, 14, 0), Key('a', 0x1E)}));
+  EXPECT_EQ(EventsBeforeUnseenRelease(rightClick, 0), 1u);
+  EXPECT_EQ(EventsBeforeUnseenRelease(rightClick, 2), 3u);
+
+  const std::vector<InputEvent> drag{Mouse(47, 12, 1), Mouse(47, 15, 1), Mouse(47, 15, 0)};
+  EXPECT_EQ(EventsBeforeUnseenRelease(drag, 0), 2u);
+  EXPECT_EQ(EventsBeforeUnseenRelease({Key('a', 0x1E), Mouse(5, 5, 0)}, 0), 2u);
+  // Right held from before, left pressed and let go in this read.
+  EXPECT_EQ(EventsBeforeUnseenRelease({Mouse(5, 5, 3), Mouse(5, 5, 2), Mouse(5, 5, 0)}, 2), 1u);
+}
+
 }  // namespace
 }  // namespace platform::terminal

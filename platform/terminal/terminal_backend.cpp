@@ -306,7 +306,9 @@ void TerminalBackend::Present() {
 
 void TerminalBackend::ReadInput(int timeoutMs) {
   HandleSignals();
-  std::vector<InputEvent> events;
+  std::vector<InputEvent> events = std::move(held_);
+  held_.clear();
+  if (!events.empty()) timeoutMs = std::min(timeoutMs, MsUntil(releaseAfter_));
   auto deadline = pendingSince_ + std::chrono::milliseconds(decoder_.PendingDelayMs());
   if (decoder_.Pending()) {
     if (Clock::now() >= deadline) {
@@ -339,7 +341,16 @@ void TerminalBackend::ReadInput(int timeoutMs) {
 }
 
 void TerminalBackend::Deliver(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events) {
+  if (!events.empty() && Clock::now() < releaseAfter_) {
+    held_ = events;  // a quick click's release: the button stays down a little longer
+    return;
+  }
+  std::size_t now =
+      machine_ ? EventsBeforeUnseenRelease(events, machine_->mouse().Buttons()) : events.size();
+  held_.assign(events.begin() + std::ptrdiff_t(now), events.end());
+  if (!held_.empty()) releaseAfter_ = Clock::now() + kShortestClick;
+  for (std::size_t i = 0; i < now; ++i) {
+    const InputEvent& e = events[i];
     if (e.kind == InputEvent::Kind::Key) {
       if (keys_.size() < kMaxQueuedKeys) keys_.push_back(e.key);
     } else if (machine_) {
@@ -356,7 +367,10 @@ std::optional<KeyWord> TerminalBackend::TakeKey() {
   return k;
 }
 
-void TerminalBackend::DiscardTypedKeys() { keys_.clear(); }
+void TerminalBackend::DiscardTypedKeys() {
+  keys_.clear();
+  std::erase_if(held_, [](const InputEvent& e) { return e.kind == InputEvent::Kind::Key; });
+}
 
 void TerminalBackend::Poll() {
   ReadInput(0);

@@ -77,6 +77,11 @@ class TerminalBackend : public Backend {
   KeyDecoder decoder_;
   Clock::time_point pendingSince_{};
   std::deque<KeyWord> keys_;
+  std::vector<InputEvent> held_;  // keys and reports left for a later read
+  // A press and its release that came in one read reach the driver this far
+  // apart, as a hand's click would, so that the program's polls see the button down.
+  static constexpr std::chrono::milliseconds kShortestClick{60};
+  Clock::time_point releaseAfter_{};
   Damage damage_;
   uint64_t lastWrites_ = ~uint64_t(0);
   std::tuple<bool, int, int, uint16_t, uint16_t, int> lastPointer_{};
