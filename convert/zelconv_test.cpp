@@ -4,6 +4,7 @@
 
 #include "platform/codepage437.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/machine.h"
 
 namespace convert {
@@ -26,22 +27,12 @@ std::string Open(int n) {
   return keys + " Enter";
 }
 
-struct ZelConvTest : testing::Test {
-  std::unique_ptr<HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> pc;
-
-  void Start(Script script, int adapter = 7) {
-    pc.reset();
-    backend = std::make_unique<HeadlessBackend>(std::move(script));
-    pc = std::make_unique<platform::Machine>(*backend, adapter);
-  }
+struct ZelConvTest : testing::Test, platform::headless::ProgramBench {
   // Runs until the script is used up while the program waits.
   void RunUntilIdle(Script script, const std::string& tail = "", int adapter = 7) {
     Start(std::move(script), adapter);
     EXPECT_THROW(ZelConvMain(tail), ScriptExhausted);
   }
-  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
-  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
   bool PointerShown() { return pc->mouse().PointerShown(); }
 };
 

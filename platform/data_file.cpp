@@ -8,13 +8,31 @@
 
 namespace platform {
 
+int OpenRegularFile(const std::string& path, int flags, mode_t mode) {
+  struct stat st {};
+  // A name that is there and is no regular file is never opened at all.
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = EISDIR;
+    return -1;
+  }
+  // Non-blocking, so that a pipe put there meanwhile does not wait for its other end.
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 std::optional<DataFile> ReadDataFile(const std::string& path, std::size_t limit) {
-  // Non-blocking, so that opening a pipe does not wait for a writer.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   std::optional<DataFile> file;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) == 0) {
     file.emplace();
     file->size = uint64_t(st.st_size);
     file->bytes.resize(std::min<uint64_t>(limit, file->size));

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/data_file.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 
@@ -68,29 +69,10 @@ uint16_t NameError(int err, const std::string& path) {
   return folder.empty() || fs::is_directory(folder, ec) ? 2 : 3;
 }
 
-// A name that exists and is not a regular file; such a name is never opened.
+// A name that exists and is not a regular file; such a name is never deleted.
 bool ExistsAndIsNotRegular(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-}
-
-// Opens a regular file without waiting, close-on-exec; -1 with errno set, and
-// EISDIR for anything that is not a regular file.
-int OpenRegular(const std::string& path, int flags, mode_t mode = 0) {
-  if (ExistsAndIsNotRegular(path)) {
-    errno = EISDIR;
-    return -1;
-  }
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    errno = EISDIR;
-    return -1;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
 }
 
 bool PrinterAccepted(uint8_t status) { return ((status | 0x80) & 0xBF) == 0x90; }
@@ -147,7 +129,7 @@ DosReply Dos::Open(const std::string& name, uint8_t mode) {
   std::string path;
   if (!HostPath(name, path)) return Fail(3);
   if (IsPrinterDevice(name)) return Fail(5);
-  int fd = OpenRegular(path, access);
+  int fd = OpenRegularFile(path, access);
   if (fd < 0) return Fail(NameError(errno, path));
   return Take({OpenFile::Kind::File, fd});
 }
@@ -156,7 +138,7 @@ DosReply Dos::Create(const std::string& name, uint16_t attributes) {
   std::string path;
   if (!HostPath(name, path)) return Fail(3);
   if (IsPrinterDevice(name)) return Take({OpenFile::Kind::Printer, -1});
-  int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, (attributes & 1) ? 0444 : 0666);
+  int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, (attributes & 1) ? 0444 : 0666);
   if (fd < 0) return Fail(NameError(errno, path));
   return Take({OpenFile::Kind::File, fd});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/machine.h"
 #include "specs/test_rows.h"
 
@@ -13,21 +14,11 @@ using platform::headless::HeadlessBackend;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
 
-struct SpecsProgram : testing::Test {
-  std::unique_ptr<HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> pc;
-
-  void Start(Script script, int adapter = 7) {
-    pc.reset();
-    backend = std::make_unique<HeadlessBackend>(std::move(script));
-    pc = std::make_unique<platform::Machine>(*backend, adapter);
-  }
+struct SpecsProgram : testing::Test, platform::headless::ProgramBench {
   // Runs until the script is used up while the program waits.
   void RunUntilIdle(const std::string& tail = "") {
     EXPECT_THROW(SpecsMain(tail), ScriptExhausted);
   }
-  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
-  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
   // The menu is up with `grade` under the bar on `row`.
   void ExpectMenuOn(const std::string& grade, int row) {
     EXPECT_EQ(Cut(row, 33, 46), " " + grade + std::string(13 - grade.size(), ' '));
