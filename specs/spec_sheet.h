@@ -1,4 +1,4 @@
-// The specification sheet of one grade: its property frame, the grade's own
+// The sheet of one grade: its property frame, the grade's own
 // column of values set into the frame's blank middle, and its labels, drawn
 // in that order so that later text covers earlier text cell by cell.
 #pragma once

@@ -1,4 +1,4 @@
-// The built-in tables of the specification sheets as CP437 text: the six
+// The built-in tables of the grade sheets as CP437 text: the six
 // property frames, the 48 grade columns, the labels of each grade and the
 // remark forms. They are made at build time from the readable files in
 // specs/tables/ by make_spec_tables.

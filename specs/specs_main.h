@@ -1,5 +1,5 @@
 // The fuel specifications program: a menu of 48 fuel grades and, for the
-// grade picked, its specification sheet until any key brings the menu back.
+// grade picked, its sheet of limits until any key brings the menu back.
 #pragma once
 
 #include <string>

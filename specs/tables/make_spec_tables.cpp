@@ -1,4 +1,4 @@
-// Builds the C++ source of the specification sheet tables from their readable
+// Builds the C++ source of the grade sheet tables from their readable
 // files (UTF-8, one record a line, texts between double quotes; lines that are
 // empty or start with # are skipped):
 //
