@@ -70,10 +70,11 @@ Converted ConvertDocument(std::string_view utf8) {
     } else if (*c < 0x20 || *c == 0x7F) {
       return refuse(Hex("control character %02Xh (write its glyph instead)", unsigned(*c)));
     } else if (std::optional<uint8_t> byte = platform::UnicodeToCp437(*c)) {
-      // The glyphs of tab, LF, CR and 1Ah would turn into line structure.
-      if (*byte == 0x09 || *byte == 0x0A || *byte == 0x0D || *byte == 0x1A)
-        return refuse(Hex("U+%04X", unsigned(*c)) +
-                      Hex(" would be the byte %02Xh, a tab, line end or end of file", *byte));
+      // The glyphs of the control bytes: the viewer shows them, but a tab,
+      // LF, CR or 1Ah would turn into line structure, and a printer given
+      // the file byte for byte acts on every one of them.
+      if (*byte < 0x20)
+        return refuse(Hex("U+%04X", unsigned(*c)) + Hex(" would be the control byte %02Xh", *byte));
       out.bytes += char(*byte);
     } else {
       return refuse(Hex("U+%04X has no code page 437 byte", unsigned(*c)));

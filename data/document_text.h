@@ -4,10 +4,10 @@
 //
 // A source that cannot be turned exactly is refused, never patched: a
 // character without a code-page-437 byte, a CR, a 1Ah, any other control
-// character but the tab, or bytes that are not UTF-8. A control glyph is
-// written as its picture in the source ("☺" for 01h), except the pictures of
-// 09h, 0Ah, 0Dh and 1Ah (○ ◙ ♪ →): as bytes they would read as a tab, a line
-// end or the end of the file.
+// character but the tab, bytes that are not UTF-8, or the glyph of a control
+// byte (☺ for 01h to ▼ for 1Fh): the viewer would show it, but as a byte it
+// could read as a tab, a line end or the end of the file, and a printer
+// given the document acts on it (18h, ↑, cancels the line). Write a word.
 #pragma once
 
 #include <string>

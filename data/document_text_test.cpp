@@ -24,7 +24,7 @@ TEST(ConvertDocument, LinesEndWithCrLfAndTheDocumentWithOneEndOfFileByte) {
       {"15 °C ± 0.5, ½ µm, ≤ 0.10 %, ß é ñ\n",
        "15 \xF8"
        "C \xF1 0.5, \xAB \xE6m, \xF3 0.10 %, \xE1 \x82 \xA4\r\n\x1A"},
-      {"☺♫←↑▒█\n", "\x01\x0E\x1B\x18\xB1\xDB\r\n\x1A"},  // control glyphs become their bytes
+      {"▒█\n", "\xB1\xDB\r\n\x1A"},
       {"\u00A0~\n", "\xFF~\r\n\x1A"},
   };
   for (const Case& c : cases) {
@@ -48,10 +48,16 @@ TEST(ConvertDocument, RefusesWhatHasNoExactByteNamingTheLine) {
       {"price 5 €\n", "line 1: U+20AC has no code page 437 byte"},
       {"\xEF\xBB\xBFtext\n", "line 1: U+FEFF has no code page 437 byte"},  // a byte order mark
       {"x\n\n“quoted”\n", "line 3: U+201C has no code page 437 byte"},
-      {"tab ○\n", "line 1: U+25CB would be the byte 09h, a tab, line end or end of file"},
-      {"◙\n", "line 1: U+25D9 would be the byte 0Ah, a tab, line end or end of file"},
-      {"a\nnote ♪\n", "line 2: U+266A would be the byte 0Dh, a tab, line end or end of file"},
-      {"see → 5\n", "line 1: U+2192 would be the byte 1Ah, a tab, line end or end of file"},
+      // The glyphs of the bytes below 20h: the viewer would show them, but
+      // a printer given the file acts on them (18h cancels its line).
+      {"tab ○\n", "line 1: U+25CB would be the control byte 09h"},
+      {"◙\n", "line 1: U+25D9 would be the control byte 0Ah"},
+      {"a\nnote ♪\n", "line 2: U+266A would be the control byte 0Dh"},
+      {"see → 5\n", "line 1: U+2192 would be the control byte 1Ah"},
+      {"Use ↑↓ to move\n", "line 1: U+2191 would be the control byte 18h"},
+      {"☺\n", "line 1: U+263A would be the control byte 01h"},
+      {"back ←\n", "line 1: U+2190 would be the control byte 1Bh"},
+      {"▼\n", "line 1: U+25BC would be the control byte 1Fh"},
       {"caf\xE9\n", "line 1: bytes that are not UTF-8"},           // Latin-1
       {"\xC3", "line 1: bytes that are not UTF-8"},                // cut short
       {"\xC0\xAF\n", "line 1: bytes that are not UTF-8"},          // overlong '/'

@@ -87,18 +87,36 @@ TEST(Documents, BuiltAsCodePage437WithCrLfAndOneFinalEndOfFileByte) {
   }
 }
 
-TEST(Documents, SeveralRunPastOneWindowAndSomeLinesPastItsWidth) {
-  int longDocuments = 0, wideDocuments = 0;
+TEST(Documents, SeveralRunPastOneWindow) {
+  int longDocuments = 0;
   for (const std::string& name : kNames) {
     std::vector<std::string> lines = Lines(Source(name));
     EXPECT_GT(lines.size(), 5u) << name;
     if (lines.size() > 17) ++longDocuments;
-    if (std::any_of(lines.begin(), lines.end(),
-                    [](const std::string& l) { return ShownWidth(l) > 70; }))
-      ++wideDocuments;
   }
   EXPECT_GE(longDocuments, 3);
-  EXPECT_GE(wideDocuments, 2);
+}
+
+// The window is 70 columns wide. A line past it is read only by scrolling
+// sideways, so only one table of a document may run past it, and the
+// document then says so; LUBES's table of properties does, with tabs.
+TEST(Documents, LinesFitTheWindowButForOneTableThatSaysItIsWider) {
+  int wideDocuments = 0;
+  for (const std::string& name : kNames) {
+    SCOPED_TRACE(name);
+    std::string source = Source(name);
+    std::vector<std::string> lines = Lines(source);
+    std::vector<std::size_t> wide;  // 1-based numbers of the lines past the window
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (ShownWidth(lines[i]) > 70) wide.push_back(i + 1);
+    if (wide.empty()) continue;
+    ++wideDocuments;
+    EXPECT_NE(source.find("wider than the window"), std::string::npos)
+        << "line " << wide.front() << " runs past the window unannounced";
+    EXPECT_EQ(wide.back() - wide.front() + 1, wide.size())
+        << "lines " << wide.front() << " to " << wide.back() << " are not one table";
+  }
+  EXPECT_GE(wideDocuments, 1) << "nothing to scroll sideways";
   std::string lubes = Source("LUBES");
   EXPECT_GE(std::count(lubes.begin(), lubes.end(), '\t'), 20) << "LUBES keeps its columns by tabs";
 }
