@@ -319,7 +319,14 @@ void MouseSteps(Menu& m) {
 
   int16_t button = 1, buttons = 0, presses = 0, x = 0, y = 0;
   MousePresses(button, buttons, presses, x, y);
-  if (presses == 0) MouseStatus(x, y, buttons);
+  // The buttons are the ones the press count came with. Read again with the
+  // position, they could show a press that reached the driver in between as a
+  // button held down since the last press seen here (one inside the box, say);
+  // so such a press waits for the next poll, which sees it as a new press.
+  if (presses == 0) {
+    int16_t buttonsNow;
+    MouseStatus(x, y, buttonsNow);
+  }
   int16_t row = int16_t(y / s.pixelsPerRow + 1), col = int16_t(x / 8 + 1);
   bool newPress = presses > 0;
 

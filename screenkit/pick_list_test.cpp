@@ -527,6 +527,34 @@ TEST(PickList, PressOutsideTheBoxIsLeftToTheCaller) {
   }
 }
 
+TEST(PickList, PressOutsideAfterADragDoesNothingWhereverInThePollItArrives) {
+  // The thumb dragged from row 16 to row 13 (item 3 on the top row, with the
+  // bar), then, without a move first, a click far to the right of the box on
+  // an item row and on both border rows. A poll reads the press count, then
+  // the position, with an empty poll's 10 ms of virtual time after each; the
+  // three gaps put the press before, between and after the two reads.
+  for (int row : {16, 20, 10}) {
+    for (double gap : {0.60, 0.61, 0.62}) {
+      Bench m(Script()
+                  .MouseDown(16, 47)
+                  .Wait(0.1)
+                  .MouseMove(13, 47)
+                  .Wait(0.1)
+                  .MouseUp(13, 47)
+                  .Wait(gap)
+                  .MouseDown(row, 70)
+                  .Wait(0.06)
+                  .MouseUp(row, 70));
+      m.RunToEndOfScript();
+      SCOPED_TRACE(testing::Message() << "row " << row << " after " << gap);
+      EXPECT_EQ(m.choice, 3);
+      EXPECT_EQ(m.ItemOnRow(11), kMainMenu[2]);
+      EXPECT_EQ(m.BarRow(), 11);
+      EXPECT_EQ(m.ThumbRow(), 13);
+    }
+  }
+}
+
 TEST(PickList, SeparatorsAreSteppedOverAndCannotBeChosen) {
   struct Case {
     Script script;
