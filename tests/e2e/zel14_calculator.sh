@@ -19,7 +19,7 @@ mapfile -t P < <(pane)
 tm send-keys -t t F7
 wait_for 20 pane_has '═════╡ Print ╞═════' || fail "printing not switched on: ${P[20]}"
 tm send-keys -t t 5 + 3 Enter
-wait_for 20 pane_has '(A)nother / (Q)uit' || fail "no prompt after the sum: $(pane)"
+wait_for 20 pane_has '(A)nother / (Q)uit' || fail "no prompt after the sum"
 
 # 5.00 on row 6, "+" and 3.00 on row 7, "=" and 8.00 on row 8, numbers ending at column 44.
 mapfile -t P < <(pane)
@@ -37,6 +37,6 @@ printf ' \b%s\r\n%s\r\n%s\r\n%s\r\n' \
 cmp -s "$WORK/want" "$LPT" || fail "printed tape: $(od -c "$LPT" | head -20)"
 
 tm send-keys -t t q
-wait_for 20 menu_with "CALCULATOR....." || fail "menu not back on CALCULATOR: $(menu_dump)"
+wait_for 20 menu_with "CALCULATOR....." || fail "menu not back on CALCULATOR"
 esc_ends "Esc"
 finish

@@ -21,33 +21,33 @@ printf 'plain\r\nesc \033[2J\033]0;owned\007 end\r\nbell \007 cr\rX lf\r\n\032' 
 # the terminal modes saved before.
 viewer() {
   rm -f "$WORK/before" "$WORK/after"
-  tm send-keys -t t "cd '$DOCS' && stty -g >'$WORK/before' && '$SUITE/Zelview' $*; echo \"status=\$?\"" Enter
+  type_line "cd '$DOCS' && stty -g >'$WORK/before' && '$SUITE/Zelview' $*; echo \"status=\$?\""
 }
 
 # ended WHAT: the viewer has ended with status 0 and the terminal modes it found.
 ended() {
-  wait_for 20 pane_has '^status=' || {
-    fail "$1: the viewer did not end: $(pane)"
+  wait_for 20 status_shown || {
+    fail "$1: the viewer did not end"
     return
   }
-  pane_has '^status=0$' || fail "$1: $(pane | grep '^status='), want status=0"
+  [ "$(status_of)" = status=0 ] || fail "$1: $(status_of), want status=0"
   tm send-keys -t t "stty -g >'$WORK/after'" Enter
   wait_for 20 test -s "$WORK/after" || fail "$1: the shell did not come back"
-  cmp -s "$WORK/before" "$WORK/after" || fail "$1: stty -g changed"
+  cmp -s "$WORK/before" "$WORK/after" || fail "$1: stty -g changed: $(cat "$WORK/before") -> $(cat "$WORK/after")"
   tm send-keys -t t clear Enter
   wait_for 20 no_status || fail "$1: the shell did not clear"
 }
-no_status() { ! pane_has '^status='; }
+no_status() { ! status_shown; }
 
 start_pane ZEL_PRINTER="'$WORK/printer'"
 viewer bytes
-wait_for 20 pane_has 'F2 TO PRINT' || fail "no viewer: $(pane)"
+wait_for 20 pane_has 'F2 TO PRINT' || fail "no viewer"
 mapfile -t P < <(pane)
 [ "${P[4]:5:10}" = "plain     " ] || fail "row 5: ${P[4]}"
 [ "${P[5]:5:27}" = "esc ←[2J←]0;owned• end     " ] || fail "row 6: ${P[5]}"
 [ "${P[6]:5:15}" = "bell • cr      " ] || fail "row 7: ${P[6]}"
 [ "${P[7]:5:8}" = " lf     " ] || fail "row 8 (after the byte the CR skipped): ${P[7]}"
-[ "${P[3]:4:1}" = "╔" ] && [[ ${P[0]} == "╔═"* ]] || fail "the screen was cleared or moved: $(pane)"
+[ "${P[3]:4:1}" = "╔" ] && [[ ${P[0]} == "╔═"* ]] || fail "the screen was cleared or moved"
 [ "$(tm display -p -t t '#{pane_title}')" != owned ] || fail "the document retitled the window"
 tm send-keys -t t F2
 wait_for 20 cmp -s "$WORK/printer" "$DOCS/BYTES" || fail "F2: the printer did not get the document"
