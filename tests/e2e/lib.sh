@@ -56,9 +56,10 @@ wait_for() {
 }
 
 # start_pane [VAR=value ...]: the pane with sh (or the shell command in
-# PANE_SHELL), 80 x 25, sanitizer options set.
+# PANE_SHELL), 80 x 25, sanitizer options set, in the work folder (so that a
+# prompt showing the folder stays short).
 start_pane() {
-  tm new-session -d -s t -x 80 -y 25 \
+  tm new-session -d -s t -x 80 -y 25 -c "$WORK" \
     "env PS1='$ ' LANG=C.UTF-8 PROBE_LOG='$LOG' \
      LSAN_OPTIONS='${LSAN_OPTIONS:-}' ASAN_OPTIONS='${ASAN_OPTIONS:-}' $* ${PANE_SHELL:-sh}" || exit 1
   local size
