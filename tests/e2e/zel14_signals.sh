@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A signal sent to Zel14 while the command shell runs (SYSTEM [DOS]) ends the
-# shell too and gives the terminal back: modes as they were, the normal screen,
-# mouse reporting off, no process of the run left and no temporary folder;
-# Zel14 ends by the signal. So it does while the shell waits for a program of
+# shell too (a SIGQUIT from outside as a SIGINT does) and gives the terminal
+# back: modes as they were, the normal screen, mouse reporting off, no process
+# of the run left and no temporary folder; Zel14 ends by the signal. So it does while the shell waits for a program of
 # its own (the terminal's foreground job): that program is ended too.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/zel14_lib.sh"
@@ -10,10 +10,11 @@
 command -v bash >/dev/null || { echo "no bash: nothing to test"; exit 0; }
 mkdir -p "$WORK/tmp"
 # Zel14 runs under a script of its own: an interactive shell whose job died of
-# SIGINT would skip the rest of the line, and with it the status.
-printf '#!/bin/sh\ncd "$1" && ./Zel14; echo "status=$?"\n' >"$WORK/run.sh"
+# SIGINT would skip the rest of the line, and with it the status (and no core
+# file is written for SIGQUIT).
+printf '#!/bin/sh\nulimit -c 0\ncd "$1" && ./Zel14; echo "status=$?"\n' >"$WORK/run.sh"
 start_pane HOME="'$WORK'" COMSPEC=bash TMPDIR="'$WORK/tmp'"
-for run in TERM HUP INT TERM+job INT+job; do
+for run in TERM HUP INT QUIT TERM+job INT+job QUIT+job; do
   sig=${run%+job}
   tm send-keys -t t clear Enter
   rm -f "$WORK/before" "$WORK/after"
