@@ -184,11 +184,12 @@ SpawnResult Dos::Spawn(const std::string& path, const std::vector<std::string>& 
   argv.push_back(nullptr);
 
   backend_->SuspendForChild();
-  // The signals that end a run wait until the backend knows the child, so
-  // that they can be passed on to it; the child starts with the mask we had.
+  // The signals that end or stop a run wait until the backend knows the
+  // child, so that they can be passed on to it; the child starts with the
+  // mask we had.
   sigset_t ending, mask;
   sigemptyset(&ending);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, sig);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) sigaddset(&ending, sig);
   ::pthread_sigmask(SIG_BLOCK, &ending, &mask);
   posix_spawnattr_t attr;
   ::posix_spawnattr_init(&attr);

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,51 +21,58 @@ std::optional<std::string> PrinterFromEnvironment() {
 Printer::Printer(std::optional<std::string> path) : path_(std::move(path)) {}
 
 Printer::~Printer() {
-  if (file_) std::fclose(file_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool Printer::Open() {
-  if (file_) return true;
+  if (fd_ >= 0) return true;
   if (!path_) return false;
   // Close-on-exec, so that child programs do not inherit the printer. Opened
-  // without waiting: a FIFO that no one reads is a printer switched off. After
-  // any refusal the printer is tried again at the next byte: it may have been
-  // switched on since.
-  int fd = ::open(path_->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                  0666);
-  if (fd >= 0) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // and written without waiting: a FIFO that no one reads is a printer
+  // switched off, one that is full a busy printer. After any refusal the
+  // printer is tried again at the next byte: it may have been switched on since.
+  fd_ = ::open(path_->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+               0666);
+  if (fd_ >= 0) {
     struct stat st;
-    pipe_ = ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
-    file_ = ::fdopen(fd, "ab");
-    if (!file_) ::close(fd);
+    pipe_ = ::fstat(fd_, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
   }
-  failed_ = file_ == nullptr;
+  failed_ = fd_ < 0;
+  busySince_.reset();
   return !failed_;
 }
 
 namespace {
 
-// Writes one byte and flushes it; to a pipe with SIGPIPE held back, so that
-// a reader that has gone is a write that fails, not the end of the program.
-bool PutByte(std::FILE* file, uint8_t byte, bool pipe) {
-  if (!pipe) return std::fputc(byte, file) != EOF && std::fflush(file) == 0;
+// Writes one byte without waiting: 1 written, 0 busy (the printer cannot take
+// it now), -1 failed. To a pipe with SIGPIPE held back, so that a reader that
+// has gone is a write that fails, not the end of the program.
+int PutByte(int fd, uint8_t byte, bool pipe) {
   sigset_t sigpipe, previous, pending;
-  sigemptyset(&sigpipe);
-  sigaddset(&sigpipe, SIGPIPE);
-  ::sigpending(&pending);
-  bool wasPending = sigismember(&pending, SIGPIPE);
-  ::pthread_sigmask(SIG_BLOCK, &sigpipe, &previous);
-  bool ok = std::fputc(byte, file) != EOF && std::fflush(file) == 0;
-  int err = errno;
-  if (!ok && err == EPIPE && !wasPending) {
-    struct timespec now = {0, 0};
-    while (::sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
-    }
+  bool wasPending = false;
+  if (pipe) {
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    ::sigpending(&pending);
+    wasPending = sigismember(&pending, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &sigpipe, &previous);
   }
-  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  ssize_t n;
+  do {
+    n = ::write(fd, &byte, 1);
+  } while (n < 0 && errno == EINTR);
+  int err = errno;
+  if (pipe) {
+    if (n < 0 && err == EPIPE && !wasPending) {
+      struct timespec now = {0, 0};
+      while (::sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  }
   errno = err;
-  return ok;
+  if (n == 1) return 1;
+  return n < 0 && (err == EAGAIN || err == EWOULDBLOCK) ? 0 : -1;
 }
 
 }  // namespace
@@ -83,13 +91,27 @@ uint8_t Printer::Send(uint8_t byte) {
     return printer_status::kReady;
   }
   if (!Open()) return printer_status::kIoError;
-  if (!PutByte(file_, byte, pipe_)) {
-    failed_ = true;
-    std::fclose(file_);
-    file_ = nullptr;
-    return printer_status::kIoError;
+  using Clock = std::chrono::steady_clock;
+  for (;;) {
+    int put = PutByte(fd_, byte, pipe_);
+    if (put > 0) {
+      busySince_.reset();
+      return printer_status::kReady;
+    }
+    if (put < 0) {
+      failed_ = true;
+      ::close(fd_);
+      fd_ = -1;
+      return printer_status::kIoError;
+    }
+    // Busy: wait until it can take a byte, as long as the time-out allows.
+    if (!busySince_) busySince_ = Clock::now();
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        *busySince_ + std::chrono::milliseconds(kTimeOutMs) - Clock::now());
+    if (left.count() <= 0) return printer_status::kTimeOut;
+    pollfd p{fd_, POLLOUT, 0};
+    ::poll(&p, 1, int(left.count()) + 1);
   }
-  return printer_status::kReady;
 }
 
 void Printer::Interrupt(Regs& r) {

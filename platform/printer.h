@@ -1,11 +1,13 @@
 // Printer 1 (LPT1): the printer BIOS status byte after every character, and
 // the DOS printer device. The printer is the file or device named by
-// ZEL_PRINTER, opened for appending; without it no printer is attached.
+// ZEL_PRINTER, opened for appending; without it no printer is attached. A
+// printer never holds the program up: one that takes no byte for
+// kTimeOutMs (a pipe that no one empties) is a time-out, as on the PC.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,8 @@ constexpr uint8_t kReady = kSelected | kNotBusy;  // 90h
 
 class Printer {
  public:
+  static constexpr int kTimeOutMs = 2000;
+
   // `path` empty: no printer attached.
   explicit Printer(std::optional<std::string> path = std::nullopt);
   ~Printer();
@@ -35,7 +39,9 @@ class Printer {
   // initialise, 02h status; AH gets the status. DX is the printer number; only
   // printer 0 exists.
   void Interrupt(Regs& r);
-  // Sends one byte; returns the status byte.
+  // Sends one byte; returns the status byte. A printer that is busy (a full
+  // pipe) is waited for until it has taken no byte for kTimeOutMs; after
+  // that each byte it cannot take at once is a time-out, until it takes one.
   uint8_t Send(uint8_t byte);
   uint8_t Status() const;
 
@@ -51,9 +57,11 @@ class Printer {
  private:
   bool Open();
   std::optional<std::string> path_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   bool pipe_ = false;  // a FIFO or socket: a write may meet no reader
   bool failed_ = false;
+  // Since when the printer has taken no byte it was sent, if it is busy.
+  std::optional<std::chrono::steady_clock::time_point> busySince_;
   bool memory_ = false;
   std::size_t paper_ = SIZE_MAX;
   std::string printed_;

@@ -53,6 +53,37 @@ TEST_F(FifoPrinter, AReaderThatGoesAwayIsAFault) {
   EXPECT_EQ(printer.Send('b'), printer_status::kIoError);
 }
 
+TEST_F(FifoPrinter, AFullPipeIsATimeOutNotAWait) {
+  // A reader that holds the pipe open but never reads: the printer takes
+  // bytes until the pipe is full, then times out instead of waiting for ever.
+  int reader = ::open("LPT", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ::fcntl(reader, F_SETPIPE_SZ, 4096);  // full sooner
+  Printer printer(std::string("LPT"));
+  auto sent = std::async(std::launch::async, [&] {
+    std::size_t taken = 0;
+    uint8_t status = 0;
+    while ((status = printer.Send('x')) == printer_status::kReady && taken < (1u << 24)) ++taken;
+    return std::pair(taken, status);
+  });
+  if (sent.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    ::close(reader);  // the waiting write fails, and the loop ends
+    sent.wait();
+    FAIL() << "the printer waited for the reader";
+  }
+  auto [taken, status] = sent.get();
+  EXPECT_EQ(status, printer_status::kTimeOut);
+  EXPECT_EQ(printer.Send('y'), printer_status::kTimeOut);  // still full
+  // Every byte it took is in the pipe; emptied, the pipe takes bytes again.
+  std::string got(taken + 1, '\0');
+  EXPECT_EQ(::read(reader, got.data(), got.size()), ssize_t(taken));
+  EXPECT_EQ(printer.Send('z'), printer_status::kReady);
+  char last = 0;
+  EXPECT_EQ(::read(reader, &last, 1), 1);
+  EXPECT_EQ(last, 'z');
+  ::close(reader);
+}
+
 TEST(Printer, AFileIsAppendedTo) {
   headless::TestFolder work{"printer"};
   std::ofstream("OUT", std::ios::binary) << "old";

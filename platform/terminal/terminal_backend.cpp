@@ -133,7 +133,7 @@ TerminalBackend::TerminalBackend() {
   handOver_ = extrasOff + resetStyle + Cap("sgr0") + cnorm_ + Cap("rmkx");
   enter_ = Cap("smcup") + extrasOn;
   leave_ = handOver_ + Cap("rmcup");
-  guard::SetSequences(enter_, leave_);
+  guard::SetSequences(enter_, leave_, Cap("smcup"));
 
   CheckSize();
   clearok(curscr, TRUE);
@@ -429,9 +429,11 @@ void TerminalBackend::ResumeAfterChild() {
   guard::SetChildRunning(false);
   ::unsetenv(kTypeAheadVariable);  // the keys were the child's, used or not
   // A child that changed the foreground process group and died leaves us in
-  // the background, where reading the terminal would stop us.
+  // the background, where reading the terminal would stop us; what it left in
+  // the foreground (a job of a command shell) is hung up, as a closed
+  // terminal would.
   pid_t group = ::getpgrp();
-  if (::tcgetpgrp(STDIN_FILENO) != group) {
+  if (pid_t left = ::tcgetpgrp(STDIN_FILENO); left != group) {
     struct sigaction ignore {
     }, old{};
     ignore.sa_handler = SIG_IGN;
@@ -439,6 +441,10 @@ void TerminalBackend::ResumeAfterChild() {
     ::sigaction(SIGTTOU, &ignore, &old);
     ::tcsetpgrp(STDIN_FILENO, group);
     ::sigaction(SIGTTOU, &old, nullptr);
+    if (left > 0) {
+      ::kill(-left, SIGHUP);
+      ::kill(-left, SIGCONT);  // a stopped job takes the hang-up too
+    }
   }
   FinishShell();
   guard::TakeContinued();

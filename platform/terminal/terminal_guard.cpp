@@ -24,6 +24,8 @@ char enterBytes[kMaxSequence];
 std::size_t enterLength = 0;
 char leaveBytes[kMaxSequence];
 std::size_t leaveLength = 0;
+char screenBytes[kMaxSequence];
+std::size_t screenLength = 0;
 volatile sig_atomic_t takenOver = 0;
 volatile sig_atomic_t childRunning = 0;
 volatile sig_atomic_t resized = 0;
@@ -59,6 +61,25 @@ void RemoveTemporaryFiles() {
   ::rmdir(temporaryFolder);
 }
 
+// The child's process group when it leads one of its own (a command shell
+// with job control), else the child alone: it shares ours.
+pid_t ChildTarget(pid_t pid) {
+  pid_t group = ::getpgid(pid);
+  return group > 0 && group != ::getpgrp() ? -group : pid;
+}
+
+// The terminal's foreground group when it is neither ours nor the child's: a
+// job of the command shell (0: none).
+pid_t ChildJob(pid_t target) {
+  pid_t job = ttyFd >= 0 ? ::tcgetpgrp(ttyFd) : -1;
+  return job <= 0 || job == ::getpgrp() || -job == target ? 0 : job;
+}
+
+void Pause10Ms() {
+  timespec tick{0, 10 * 1000 * 1000};
+  ::nanosleep(&tick, nullptr);
+}
+
 // Passes the signal on to the child's process group (only to the child when
 // it shares ours) and to the terminal's foreground group when that is another
 // one (a job of a command shell), waits a while for the child to end, then
@@ -66,23 +87,131 @@ void RemoveTemporaryFiles() {
 void EndChild(int sig) {
   pid_t pid = childPid;
   if (pid <= 0) return;
-  pid_t group = ::getpgid(pid);
-  pid_t target = group > 0 && group != ::getpgrp() ? -group : pid;
-  pid_t job = ttyFd >= 0 ? ::tcgetpgrp(ttyFd) : -1;
-  if (job <= 0 || job == ::getpgrp() || -job == target) job = 0;
+  pid_t target = ChildTarget(pid);
+  pid_t job = ChildJob(target);
   ::kill(target, sig);
   if (job > 0) ::kill(-job, sig);
   int status = 0;
   for (int waited = 0; waited < kChildGraceMs; waited += 10) {
     pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid || (r < 0 && errno != EINTR)) return;
-    timespec tick{0, 10 * 1000 * 1000};
-    ::nanosleep(&tick, nullptr);
+    Pause10Ms();
   }
   ::kill(target, SIGKILL);
   if (job > 0) ::kill(-job, SIGKILL);
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+}
+
+// The state letter of process `pid` from /proc ('T' stopped, 'Z' ended, ...;
+// 0 when it cannot be read): a job of the command shell is no child of ours.
+char StateOf(pid_t pid) {
+  char path[32] = "/proc/";
+  char digits[16];
+  int n = 0;
+  for (pid_t v = pid; v > 0 && n < 15; v /= 10) digits[n++] = char('0' + v % 10);
+  std::size_t at = 6;
+  while (n > 0) path[at++] = digits[--n];
+  std::memcpy(path + at, "/stat", 6);
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char buf[512];
+  ssize_t got = ::read(fd, buf, sizeof buf);
+  ::close(fd);
+  // "pid (name) S ...": the state follows the last parenthesis.
+  for (ssize_t i = got - 1; i > 0; --i)
+    if (buf[i] == ')') return i + 2 < got ? buf[i + 2] : 0;
+  return 0;
+}
+
+bool IsStopped(char state) { return state == 'T' || state == 't'; }
+
+// Waits a while for our child `pid` to stop (or end); whether it did, with
+// its status.
+bool AwaitStop(pid_t pid, int& status) {
+  for (int waited = 0; waited < kChildGraceMs; waited += 10) {
+    pid_t r = ::waitpid(pid, &status, WNOHANG | WUNTRACED);
+    if (r == pid) return true;
+    if (r < 0 && errno != EINTR) return true;  // ended and gone
+    Pause10Ms();
+  }
+  return false;
+}
+
+// What a stop while a child runs stopped, to be continued alike.
+struct StoppedRun {
+  pid_t child = 0;             // 0: nothing was stopped
+  pid_t target = 0;            // the child's group (negative) or the child alone
+  pid_t job = 0;               // the command shell's job in the foreground, or 0
+  pid_t foreground = 0;        // the terminal's foreground group at the stop
+  bool childRestores = false;  // the child stopped by itself and sets its modes again
+  bool haveModes = false;
+  termios modes{};
+};
+StoppedRun stoppedRun;
+
+// Whether our parent is in our session but not in our process group (a
+// job-control shell): then a stop of ours is not discarded and it can
+// continue us.
+bool ShellAbove() {
+  pid_t parent = ::getppid();
+  return ::getsid(parent) == ::getsid(0) && ::getpgid(parent) != ::getpgrp();
+}
+
+// A stop from outside while a child runs: the child stops as a job does, the
+// command shell before its job (so that it does not see the job stop and take
+// the terminal); a program that takes no keyboard stop within the grace is
+// stopped by force. Then the terminal goes back to our process group, off the
+// program's screen with the original modes, as when the programs stop alone.
+void StopChild(StoppedRun& run) {
+  run = StoppedRun{};
+  pid_t pid = childPid;
+  if (pid <= 0 || ttyFd < 0) return;
+  run.child = pid;
+  run.foreground = ::tcgetpgrp(ttyFd);
+  run.haveModes = ::tcgetattr(ttyFd, &run.modes) == 0;
+  run.target = ChildTarget(pid);
+  run.job = ChildJob(run.target);
+  // A command shell with job control ignores the keyboard stop; our programs
+  // take it and give the terminal back themselves.
+  ::kill(run.target, run.target < 0 ? SIGSTOP : SIGTSTP);
+  int status = 0;
+  if (AwaitStop(pid, status)) {
+    run.childRestores = WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP;
+  } else {
+    ::kill(run.target, SIGSTOP);
+    AwaitStop(pid, status);
+  }
+  if (run.job > 0) {
+    // Watched through its leader, whose process number is the group's.
+    ::kill(-run.job, SIGTSTP);
+    char state = StateOf(run.job);
+    for (int waited = 0; waited < kChildGraceMs && state != 0 && state != 'Z' && !IsStopped(state);
+         waited += 10) {
+      Pause10Ms();
+      state = StateOf(run.job);
+    }
+    if (!IsStopped(state)) ::kill(-run.job, SIGSTOP);
+  }
+  if (run.foreground != ::getpgrp()) ::tcsetpgrp(ttyFd, ::getpgrp());
+  if (!run.childRestores) Write(leaveBytes, leaveLength);  // the program's screen, where it ran
+  ::tcsetattr(ttyFd, TCSADRAIN, &original);
+}
+
+// After the continue: the terminal goes back to the group that had it, and
+// what was stopped continues, the job before the command shell. A child that
+// stopped by itself takes the terminal again by itself and draws its screen
+// (one of our programs); for any other the program's screen comes back with
+// the modes the terminal had.
+void ContinueChild(const StoppedRun& run) {
+  if (run.child <= 0) return;
+  if (run.foreground > 0 && run.foreground != ::getpgrp()) ::tcsetpgrp(ttyFd, run.foreground);
+  if (!run.childRestores) {
+    Write(screenBytes, screenLength);
+    if (run.haveModes) ::tcsetattr(ttyFd, TCSADRAIN, &run.modes);
+  }
+  if (run.job > 0) ::kill(-run.job, SIGCONT);
+  ::kill(run.target, SIGCONT);
 }
 
 // After a child: the terminal in our process group again, the way in undone
@@ -100,10 +229,10 @@ void GiveBackAfterChild() {
 }
 
 void OnEnd(int sig, siginfo_t* info, void*) {
-  // While a child runs, Ctrl-C typed at the terminal is the child's key, and
-  // so is SIGQUIT (Ctrl-\); a SIGINT sent by another process ends the run.
+  // While a child runs, Ctrl-C and Ctrl-\ typed at the terminal are the
+  // child's keys; a SIGINT or SIGQUIT sent by another process ends the run.
   bool fromTerminal = info != nullptr && info->si_code == SI_KERNEL;
-  if (childRunning && (sig == SIGQUIT || (sig == SIGINT && fromTerminal))) return;
+  if (childRunning && fromTerminal && (sig == SIGQUIT || sig == SIGINT)) return;
   int saved = errno;
   if (childRunning) {
     EndChild(sig);
@@ -125,21 +254,39 @@ void OnFatal(int sig, siginfo_t* info, void*) {
   if (info == nullptr || info->si_code <= 0 || sig == SIGABRT) ::raise(sig);
 }
 
-void OnStop(int) {
+void OnStop(int, siginfo_t* info, void*) {
   int saved = errno;
   bool mine = !childRunning;
+  // A stop typed at the terminal while a child runs has reached the child
+  // already (it shares our process group, the terminal's foreground).
+  bool passOn = !mine && childPid > 0 && !(info != nullptr && info->si_code == SI_KERNEL);
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  ::sigprocmask(SIG_BLOCK, &ttou, &old);  // the terminal is set from the background too
   if (mine) Restore();
+  if (passOn) StopChild(stoppedRun);
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   struct sigaction self {};
   ::sigaction(SIGTSTP, &dfl, &self);
-  sigset_t unblock;
-  sigemptyset(&unblock);
-  sigaddset(&unblock, SIGTSTP);
-  ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-  ::raise(SIGTSTP);  // stops here until continued
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  do {
+    // Raised while still held, so that a second stop sent meanwhile merges
+    // with it: one stop, not two in a row.
+    ::raise(SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);  // stops here until continued
+    ::sigprocmask(SIG_BLOCK, &tstp, nullptr);
+    // The stopped child goes on in the foreground only: continued in the
+    // background (bg), the run stops again, as a read of the terminal there
+    // would, while a shell is there to continue it.
+  } while (passOn && ::tcgetpgrp(ttyFd) != ::getpgrp() && ShellAbove());
   ::sigaction(SIGTSTP, &self, nullptr);
+  if (passOn) ContinueChild(stoppedRun);
+  ::sigprocmask(SIG_SETMASK, &old, nullptr);
   if (mine) {
     continued = 1;
     Wake();
@@ -202,16 +349,25 @@ bool Begin(int fd) {
     sa.sa_flags = SA_SIGINFO;
     ::sigaction(sig, &sa, &previous[sig]);
   }
-  Handle(SIGTSTP, OnStop);
+  {
+    struct sigaction sa {};
+    sa.sa_sigaction = OnStop;
+    // An ending signal waits until the stop is over and the child continued.
+    sigemptyset(&sa.sa_mask);
+    for (int other : kEndSignals) sigaddset(&sa.sa_mask, other);
+    sa.sa_flags = SA_SIGINFO | SA_RESTART;
+    ::sigaction(SIGTSTP, &sa, &previous[SIGTSTP]);
+  }
   Handle(SIGCONT, OnContinue);
   Handle(SIGWINCH, OnWinch);
   std::atexit(AtExit);
   return true;
 }
 
-void SetSequences(const std::string& enter, const std::string& leave) {
+void SetSequences(const std::string& enter, const std::string& leave, const std::string& screen) {
   Copy(enter, enterBytes, enterLength);
   Copy(leave, leaveBytes, leaveLength);
+  Copy(screen, screenBytes, screenLength);
 }
 
 void SetProgramModes(const termios& modes) {

@@ -3,8 +3,9 @@
 // the signal handlers that give the terminal back on a fatal or terminating
 // signal, on a stop (Ctrl-Z from a job-control shell, SIGTSTP) and at exit.
 // Everything a handler touches is prepared beforehand; handlers call only
-// async-signal-safe functions (write, tcsetattr, tcsetpgrp, kill, waitpid,
-// nanosleep, unlink, rmdir) and set flags.
+// async-signal-safe functions (write, open, read, close, tcgetattr,
+// tcsetattr, tcgetpgrp, tcsetpgrp, kill, waitpid, nanosleep, unlink, rmdir)
+// and set flags.
 #pragma once
 
 #include <sys/types.h>
@@ -19,9 +20,11 @@ namespace platform::terminal::guard {
 // (before the curses library looks at them, so that it keeps out) and an exit
 // hook. Returns false when `fd` is no terminal.
 bool Begin(int fd);
-// The bytes that take the terminal over (sent again after a stop) and those
-// that give it back; the program's terminal modes to restore after a stop.
-void SetSequences(const std::string& enter, const std::string& leave);
+// The bytes that take the terminal over (sent again after a stop), those
+// that give it back, and those that show the program's screen (where a child
+// runs, shown again for it after a stop); the program's terminal modes to
+// restore after a stop.
+void SetSequences(const std::string& enter, const std::string& leave, const std::string& screen);
 void SetProgramModes(const termios& modes);
 const termios& OriginalModes();
 
@@ -33,11 +36,14 @@ void Retake();
 // Marks the terminal as taken over, or handed over (to a child or at the end).
 void SetTakenOver(bool taken);
 
-// While a child runs, Ctrl-C and Ctrl-\ are the child's, and a stop or a
-// continue does not touch the terminal. SIGTERM, SIGHUP and a SIGINT sent by
-// another process are passed on to the child's process group; the program
-// waits for the child (a while, then kills it), gives the terminal back,
-// removes the temporary files and ends by the signal.
+// While a child runs, Ctrl-C, Ctrl-\ and Ctrl-Z typed at the terminal are
+// the child's. SIGTERM, SIGHUP, and a SIGINT or SIGQUIT sent by another
+// process are passed on to the child's process group; the program waits for
+// the child (a while, then kills it), gives the terminal back, removes the
+// temporary files and ends by the signal. A SIGTSTP sent by another process
+// stops the child's process group and the command shell's job in the
+// terminal's foreground, gives the terminal back, and on the continue gives
+// it to them again with the modes they had and continues them.
 void SetChildRunning(bool running);
 // The child that runs now (0: none known).
 void SetChild(pid_t pid);

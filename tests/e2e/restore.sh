@@ -20,7 +20,7 @@ for way in F10 TERM INT HUP QUIT SEGV ABRT; do
   got=$(tm display -p -t t "$flags")
   [ "$got" = 0000001 ] || fail "$way: terminal flags $got, want 0000001"
   # (a crash report may have scrolled the command line away)
-  case $way in SEGV | ABRT) ;; *) pane_has "stty -g >'$WORK/before'" || fail "$way: the shell's screen is not back" ;; esac
+  case $way in SEGV | ABRT) ;; *) pane | grep -qF -- "$TYPED" || fail "$way: the shell's screen is not back" ;; esac
   tm send-keys -t t clear Enter
 done
 

@@ -33,7 +33,7 @@ wait_for 5 sh -c "[ \"\$(tmux -u -L '$SOCK' display -p -t t '#{cursor_flag}')\" 
 tm pipe-pane -t t
 tm send-keys -t t F10
 modes_restored "colour"
-wait_for 5 pane_has '^status=0' || fail "the probe's exit status: $(pane | grep status)"
+wait_for 5 status_shown && [ "$(status_of)" = status=0 ] || fail "the probe's exit status: $(status_of)"
 
 # TERM=screen: 8 colours and 64 pairs; 1Fh is bold white on blue, 08h bold black.
 run_probe TERM=screen

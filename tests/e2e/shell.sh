@@ -16,7 +16,7 @@ for sh in /bin/sh /bin/bash; do
   [ -x "$sh" ] || continue
   run_probe SHELL="$sh" COMSPEC= || continue
   tm send-keys -t t F9
-  wait_for 5 shell_up || fail "$sh: no prompt on row 6: $(pane | head -7)"
+  wait_for 5 shell_up || fail "$sh: no prompt on row 6"
   [ "$(pane_row 5)" = "                    To Return, Type EXIT and Press Enter" ] ||
     fail "$sh: row 5: '$(pane_row 5)'"
   pane_row_e 5 | grep -qF "${E}[97m${E}[44m To Return" || fail "$sh: row 5 colours"

@@ -41,7 +41,7 @@ tm send-keys -t t Up
 wait_for 20 pane_has "$(title "$first")" || fail "Up: no $(title "$first")"
 
 tm send-keys -t t Escape
-wait_for 20 menu_with "CALENDAR......." || fail "menu not back on CALENDAR: $(menu_dump)"
+wait_for 20 menu_with "CALENDAR......." || fail "menu not back on CALENDAR"
 pane_has 'Use Arrow Keys' && fail "the calendar prompt is still shown"
 esc_ends "Esc"
 finish

@@ -24,7 +24,7 @@ choose() {
     wait_for 20 test -s "$WORK/ran" || fail "$1: no child ran, want $2"
     [ "$(cat "$WORK/ran")" = "$2" ] || fail "$1: ran '$(cat "$WORK/ran")', want '$2'"
   fi
-  wait_for 20 menu_with "$1" || fail "$1 ($2): menu not back on the item: $(menu_dump)"
+  wait_for 20 menu_with "$1" || fail "$1 ($2): menu not back on the item"
 }
 
 fixture path "$WORK/bin/ZelSPECS.exe"
@@ -36,18 +36,18 @@ run_zel14 "$PRIV" || finish
 # ISO SPECS runs ZelSPECS.exe from PATH; with that gone, Enter finds no program:
 # the menu stays on ISO SPECS, no child runs, and Down still moves the bar.
 tm send-keys -t t Down
-wait_for 20 menu_with "ISO SPECS......" || fail "Down: not on ISO SPECS: $(menu_dump)"
+wait_for 20 menu_with "ISO SPECS......" || fail "Down: not on ISO SPECS"
 choose "ISO SPECS......" "path|"
 rm -f "$WORK/bin/ZelSPECS.exe"
 choose "ISO SPECS......" ""
 tm send-keys -t t Down
-wait_for 20 menu_with "LUBE TYPICALS.." || fail "keys after the missing program: $(menu_dump)"
+wait_for 20 menu_with "LUBE TYPICALS.." || fail "keys after the missing program"
 [ -s "$WORK/ran" ] && fail "the missing program ran something: $(cat "$WORK/ran")"
 kill -0 "$ZPID" 2>/dev/null || fail "Zel14 ended after the missing program"
 
 # ADDRESSES runs "Zelview ADDRESS": the suite folder's copy before PATH's.
 keys Up 13
-wait_for 20 menu_with "ADDRESSES......" 11 || fail "Up: not on ADDRESSES: $(menu_dump)"
+wait_for 20 menu_with "ADDRESSES......" 11 || fail "Up: not on ADDRESSES"
 choose "ADDRESSES......" "suite|ADDRESS"
 rm -f "$PRIV/Zelview"
 choose "ADDRESSES......" "path|ADDRESS"

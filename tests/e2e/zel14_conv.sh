@@ -13,24 +13,23 @@ start_pane
 run_zel14 "$SUITE" || finish
 
 keys Down 3
-wait_for 20 menu_with "MEASUREMENT...." || fail "not on MEASUREMENT: $(menu_dump)"
+wait_for 20 menu_with "MEASUREMENT...." || fail "not on MEASUREMENT"
 tm send-keys -t t Enter
 wait_for 20 pane_has 'MEASUREMENT CONVERSIONS' || {
   fail "ZelCONV did not start"
-  pane >&2
   finish
 }
 wait_for 20 bar_on 12 ' barrel petroleum (bbl)...' ||
-  fail "first ZelCONV menu not on barrel petroleum: $(pane | sed -n '8,21p')"
+  fail "first ZelCONV menu not on barrel petroleum"
 [ -n "$(conv_pid)" ] || fail "no ZelCONV process under Zel14"
 
 # Screen 1, Angstrom: 2.5 typed over the default.
 tm send-keys -t t Home Enter
-wait_for 20 pane_has 'Input Angstroms' || fail "no Angstrom screen: $(pane)"
+wait_for 20 pane_has 'Input Angstroms' || fail "no Angstrom screen"
 mapfile -t P < <(pane)
 [ "${P[10]:32:10}" = "1.00000000" ] || fail "default value: ${P[10]}"
 tm send-keys -t t 2.5 Enter
-wait_for 20 pane_has 'Press Any Key' || fail "no results: $(pane)"
+wait_for 20 pane_has 'Press Any Key' || fail "no results"
 mapfile -t P < <(pane)
 [ "${P[10]:25:20}" = "Angstroms      =  2." ] && [ "${P[10]:45:4}" = "5   " ] ||
   fail "echo: ${P[10]}"
@@ -45,10 +44,10 @@ done
 # Any key: ZelCONV's menu on the same unit; Esc there: Zel14's menu on MEASUREMENT.
 tm send-keys -t t x
 wait_for 20 bar_on 9 ' Angstrom unit' ||
-  fail "ZelCONV menu not back on Angstrom: $(pane | sed -n '8,21p')"
+  fail "ZelCONV menu not back on Angstrom"
 tm send-keys -t t Escape
-wait_for 20 menu_with "MEASUREMENT...." || fail "Zel14 menu not back on MEASUREMENT: $(menu_dump)"
-[ -z "$(conv_pid)" ] || fail "ZelCONV still runs"
+wait_for 20 menu_with "MEASUREMENT...." || fail "Zel14 menu not back on MEASUREMENT"
+[ -z "$(conv_pid)" ] || fail "ZelCONV still runs: $(conv_pid)"
 
 esc_ends "Esc after ZelCONV"
 finish

@@ -16,10 +16,10 @@ wait_for 20 pane_has 'Enter Fuel Inspections and Cost Data' || fail "no specific
 # Five fields a fuel; the next fuel's header shows when its entry begins.
 for next in 'Fuel 2' 'Fuel 3'; do
   keys Enter 5
-  wait_for 20 pane_has "$next" || fail "no $next: $(pane)"
+  wait_for 20 pane_has "$next" || fail "no $next"
 done
 keys Enter 5
-wait_for 20 pane_has 'Press \[Enter\] To Continue' || fail "no results: $(pane)"
+wait_for 20 pane_has 'Press \[Enter\] To Continue' || fail "no results"
 
 # The three fuels alike: each shows the same energies and costs, and one box
 # from row 4 to row 16 says they are equal.
@@ -36,6 +36,6 @@ done
 
 # Esc at the prompt goes back to the menu on the same item, Esc there ends it.
 tm send-keys -t t Escape
-wait_for 20 menu_with "ENERGY VALUE..." || fail "menu not back on ENERGY VALUE...: $(menu_dump)"
+wait_for 20 menu_with "ENERGY VALUE..." || fail "menu not back on ENERGY VALUE..."
 esc_ends "Esc"
 finish

@@ -65,18 +65,15 @@ menu_with() {
   [ "$bar" = 1 ]
 }
 
-menu_dump() { pane | sed -n '10,20p'; }
-
 zel14_pid() { pgrep -P "$(tm display -p -t t '#{pane_pid}')" -x Zel14; }
 
 # run_zel14 DIR: runs DIR/Zel14 from DIR in the pane's shell, the terminal
 # modes saved before, and waits for the first menu (HELP INFO on row 19).
 run_zel14() {
   rm -f "$WORK/before" "$WORK/after"
-  tm send-keys -t t "cd '$1' && stty -g >'$WORK/before' && ./Zel14; echo \"status=\$?\"" Enter
+  type_line "cd '$1' && stty -g >'$WORK/before' && ./Zel14; echo \"status=\$?\""
   wait_for 20 menu_with "HELP INFO......" 19 || {
     fail "no first menu with HELP INFO on row 19"
-    pane >&2
     return 1
   }
   ZPID=$(zel14_pid)
@@ -92,18 +89,25 @@ keys() {
 # as they were, the normal screen, mouse and keypad modes off, the cursor shown.
 esc_ends() {
   tm send-keys -t t Escape
-  wait_for 20 pane_has '^status=' || {
+  wait_for 20 status_shown || {
     fail "$1: Esc did not end the program"
-    pane >&2
     return
   }
-  pane_has '^status=0$' || fail "$1: $(pane | grep '^status='), want status=0"
-  tm send-keys -t t "stty -g >'$WORK/after'" Enter
-  wait_for 20 test -s "$WORK/after" || {
+  [ "$(status_of)" = status=0 ] || fail "$1: $(status_of), want status=0"
+  terminal_as_before "$1" after
+}
+
+# terminal_as_before WHAT NAME: the shell in the pane has the terminal modes
+# saved before Zel14 ran (stty -g, written to NAME), the normal screen, mouse
+# and keypad modes off, the cursor shown.
+terminal_as_before() {
+  rm -f "$WORK/$2"
+  tm send-keys -t t "stty -g >'$WORK/$2'" Enter
+  wait_for 20 test -s "$WORK/$2" || {
     fail "$1: the shell did not come back"
     return
   }
-  cmp -s "$WORK/before" "$WORK/after" || fail "$1: stty -g changed: $(cat "$WORK/before") -> $(cat "$WORK/after")"
+  cmp -s "$WORK/before" "$WORK/$2" || fail "$1: stty -g changed: $(cat "$WORK/before") -> $(cat "$WORK/$2")"
   local flags
   flags=$(tm display -p -t t '#{alternate_on}#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}#{keypad_flag}#{keypad_cursor_flag}#{cursor_flag}')
   [ "$flags" = 0000001 ] || fail "$1: terminal flags $flags, want 0000001"

@@ -33,17 +33,16 @@ run_zel14 "$SUITE" || finish
 
 # ISO SPECS is the item below HELP INFO.
 tm send-keys -t t Down
-wait_for 20 menu_with "ISO SPECS......" || fail "Down: not on ISO SPECS: $(menu_dump)"
+wait_for 20 menu_with "ISO SPECS......" || fail "Down: not on ISO SPECS"
 tm send-keys -t t Enter
 wait_for 20 specs_menu_on "ISO RMG 35" 19 || {
   fail "no ZelSPECS menu on ISO RMG 35"
-  pane >&2
 }
 
 # The sheet of ISO RMG 35: the heading labels, the grade code over its column,
 # a value against its property and the remark on row 23.
 tm send-keys -t t Enter
-wait_for 20 pane_has 'ISO 8217: 1994' || fail "no sheet: $(pane)"
+wait_for 20 pane_has 'ISO 8217: 1994' || fail "no sheet"
 mapfile -t P < <(pane)
 [ "${P[2]:39:12}" = "║  RMG 35  ║" ] || fail "grade code: ${P[2]}"
 [[ ${P[2]} == *"IF-380"* ]] || fail "common name: ${P[2]}"
@@ -56,15 +55,15 @@ mapfile -t P < <(pane)
 # An extended key ends the sheet; Up there and Esc from a second sheet as well,
 # and the menu comes back on the grade of the sheet.
 tm send-keys -t t F5
-wait_for 20 specs_menu_on "ISO RMG 35" 19 || fail "F5: menu not back on ISO RMG 35: $(pane)"
+wait_for 20 specs_menu_on "ISO RMG 35" 19 || fail "F5: menu not back on ISO RMG 35"
 tm send-keys -t t Up Enter
-wait_for 20 pane_has 'IF-180' || fail "no sheet of ISO RMF 25: $(pane)"
+wait_for 20 pane_has 'IF-180' || fail "no sheet of ISO RMF 25"
 tm send-keys -t t Escape
-wait_for 20 specs_menu_on "ISO RMF 25" 18 || fail "Esc in a sheet: menu not back on ISO RMF 25: $(pane)"
+wait_for 20 specs_menu_on "ISO RMF 25" 18 || fail "Esc in a sheet: menu not back on ISO RMF 25"
 
 # Esc in its menu ends ZelSPECS; Zel14's menu is back on ISO SPECS.
 tm send-keys -t t Escape
-wait_for 20 menu_with "ISO SPECS......" || fail "Zel14's menu not back on ISO SPECS: $(menu_dump)"
-pgrep -x ZelSPECS -P "$ZPID" >/dev/null && fail "ZelSPECS still runs"
+wait_for 20 menu_with "ISO SPECS......" || fail "Zel14's menu not back on ISO SPECS"
+pgrep -x ZelSPECS -P "$ZPID" >/dev/null && fail "ZelSPECS still runs: $(pgrep -a -P "$ZPID")"
 esc_ends "Esc after ZelSPECS"
 finish

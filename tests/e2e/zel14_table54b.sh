@@ -13,7 +13,7 @@ wait_for 20 pane_has 'Enter Density, Temperature & Gross Volume' || fail "no Tab
 tm send-keys -t t 0.9912 Enter
 wait_for 20 pane_has 'kg/l' || fail "density not taken as kg/l"
 tm send-keys -t t 45.01 Enter 250000 Enter
-wait_for 20 pane_has 'Press \[Enter\] To Continue' || fail "no results: $(pane)"
+wait_for 20 pane_has 'Press \[Enter\] To Continue' || fail "no results"
 
 # 0.9912 kg/l is 991.2 kg/m3, rounded to 991.0; 45.01 °C is used as 45.00:
 # the same results as the table's own example.
@@ -27,6 +27,6 @@ mapfile -t P < <(pane)
 
 # Esc at the prompt goes back to the menu on the same item, Esc there ends it.
 tm send-keys -t t Escape
-wait_for 20 menu_with "API TABLE 54B.." 14 || fail "menu not back on API TABLE 54B..: $(menu_dump)"
+wait_for 20 menu_with "API TABLE 54B.." 14 || fail "menu not back on API TABLE 54B.."
 esc_ends "Esc"
 finish

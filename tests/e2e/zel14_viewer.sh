@@ -71,49 +71,49 @@ run_zel14 "$SUITE" || finish
 
 # FUEL QUALITY is two items above HELP INFO.
 tm send-keys -t t Up Up
-wait_for 20 menu_with "FUEL QUALITY..." || fail "Up: not on FUEL QUALITY: $(menu_dump)"
+wait_for 20 menu_with "FUEL QUALITY..." || fail "Up: not on FUEL QUALITY"
 tm send-keys -t t Enter
-wait_for 20 viewer_from FUELQUAL 1 || fail "no FUELQUAL from its first line: $(pane)"
+wait_for 20 viewer_from FUELQUAL 1 || fail "no FUELQUAL from its first line"
 # The text rows in black on cyan, the scroll bar's arrows the other way round.
 [ "$(run_attr 6 "$(doc_line FUELQUAL 2 | cut -c1-20)")" = "30 46" ] ||
   fail "text colours: $(run_attr 6 "$(doc_line FUELQUAL 2 | cut -c1-20)")"
 tm send-keys -t t NPage
-wait_for 20 viewer_from FUELQUAL 18 || fail "PgDn: not on line 18: $(pane)"
+wait_for 20 viewer_from FUELQUAL 18 || fail "PgDn: not on line 18"
 tm send-keys -t t Escape
-wait_for 20 menu_with "FUEL QUALITY..." || fail "Esc in the viewer: not back on FUEL QUALITY: $(menu_dump)"
-pgrep -x Zelview -P "$ZPID" >/dev/null && fail "Zelview still runs"
+wait_for 20 menu_with "FUEL QUALITY..." || fail "Esc in the viewer: not back on FUEL QUALITY"
+pgrep -x Zelview -P "$ZPID" >/dev/null && fail "Zelview still runs: $(pgrep -a -P "$ZPID")"
 
 # HEALTH/SAFETY: ZelMSDS on BFO; IF-30 is the item below it.
 tm send-keys -t t Down
-wait_for 20 menu_with "HEALTH/SAFETY.." || fail "Down: not on HEALTH/SAFETY: $(menu_dump)"
+wait_for 20 menu_with "HEALTH/SAFETY.." || fail "Down: not on HEALTH/SAFETY"
 tm send-keys -t t Enter
-wait_for 20 msds_menu_on "BFO........" 14 || fail "no ZelMSDS menu on BFO: $(pane)"
+wait_for 20 msds_menu_on "BFO........" 14 || fail "no ZelMSDS menu on BFO"
 MPID=$(pgrep -x ZelMSDS -P "$ZPID")
 tm send-keys -t t Down
-wait_for 20 msds_menu_on "IF-30......" 15 || fail "Down: ZelMSDS not on IF-30: $(pane)"
+wait_for 20 msds_menu_on "IF-30......" 15 || fail "Down: ZelMSDS not on IF-30"
 tm send-keys -t t Enter
-wait_for 20 viewer_from MSDS-030 1 || fail "no sheet MSDS-030: $(pane)"
-[ -n "$MPID" ] && pgrep -x Zelview -P "$MPID" >/dev/null || fail "the sheet is not ZelMSDS's child"
+wait_for 20 viewer_from MSDS-030 1 || fail "no sheet MSDS-030"
+[ -n "$MPID" ] && pgrep -x Zelview -P "$MPID" >/dev/null || fail "the sheet is not ZelMSDS's child: $(pgrep -a -P "$ZPID"; [ -n "$MPID" ] && pgrep -a -P "$MPID")"
 tm send-keys -t t Escape
-wait_for 20 msds_menu_on "IF-30......" 15 || fail "Esc in the sheet: ZelMSDS not back on IF-30: $(pane)"
+wait_for 20 msds_menu_on "IF-30......" 15 || fail "Esc in the sheet: ZelMSDS not back on IF-30"
 tm send-keys -t t Escape
-wait_for 20 menu_with "HEALTH/SAFETY.." || fail "Esc in ZelMSDS: Zel14 not back on HEALTH/SAFETY: $(menu_dump)"
-pgrep -x ZelMSDS -P "$ZPID" >/dev/null && fail "ZelMSDS still runs"
+wait_for 20 menu_with "HEALTH/SAFETY.." || fail "Esc in ZelMSDS: Zel14 not back on HEALTH/SAFETY"
+pgrep -x ZelMSDS -P "$ZPID" >/dev/null && fail "ZelMSDS still runs: $(pgrep -a -P "$ZPID")"
 
 # LUBE TYPICALS, three items further down: its table with tabs, ten lines on.
 keys Down 3
-wait_for 20 menu_with "LUBE TYPICALS.." || fail "Down: not on LUBE TYPICALS: $(menu_dump)"
+wait_for 20 menu_with "LUBE TYPICALS.." || fail "Down: not on LUBE TYPICALS"
 tm send-keys -t t Enter
-wait_for 20 viewer_from LUBES 1 || fail "no LUBES from its first line: $(pane)"
+wait_for 20 viewer_from LUBES 1 || fail "no LUBES from its first line"
 keys Down 10
-wait_for 20 viewer_from LUBES 11 || fail "Down: LUBES not from line 11: $(pane)"
+wait_for 20 viewer_from LUBES 11 || fail "Down: LUBES not from line 11"
 tm send-keys -t t Escape
-wait_for 20 menu_with "LUBE TYPICALS.." || fail "Esc in the viewer: not back on LUBE TYPICALS: $(menu_dump)"
+wait_for 20 menu_with "LUBE TYPICALS.." || fail "Esc in the viewer: not back on LUBE TYPICALS"
 # ADDRESSES, the first item.
 tm send-keys -t t Home Enter
-wait_for 20 viewer_from ADDRESS 1 || fail "no ADDRESS from its first line: $(pane)"
+wait_for 20 viewer_from ADDRESS 1 || fail "no ADDRESS from its first line"
 tm send-keys -t t Escape
-wait_for 20 menu_with "ADDRESSES......" 11 || fail "Esc in the viewer: not back on ADDRESSES: $(menu_dump)"
+wait_for 20 menu_with "ADDRESSES......" 11 || fail "Esc in the viewer: not back on ADDRESSES"
 
 esc_ends "Esc after the viewer and ZelMSDS"
 finish
