@@ -49,6 +49,19 @@ void Machine::FeedKeyboard() {
   if (auto key = backend_->TakeKey()) keyboard_.Put(*key);
 }
 
+void Machine::IdleUnlessInput() {
+  InputMark mark{memory_.BdaWord(bda::kKbdHead), memory_.BdaWord(bda::kKbdTail),
+                 backend_->HeldKeys(), mouse_.Unreported()};
+  bool waiting = !keyboard_.Empty() || mark.held > 0 || mark.mouse > 0;
+  if (!waiting || mark != lastMark_) quickPolls_ = 0;
+  lastMark_ = mark;
+  if (waiting && quickPolls_ < kQuickPolls) {
+    ++quickPolls_;
+    return;
+  }
+  backend_->Idle();
+}
+
 void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
   switch (number) {
     case 0x10: video_.Interrupt(r); break;
@@ -62,7 +75,7 @@ void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
         backend_->Poll();
         FeedKeyboard();
         keyboard_.Interrupt(r);
-        if (r.zf) backend_->Idle();
+        if (r.zf) IdleUnlessInput();
         break;
       }
       keyboard_.Interrupt(r);
@@ -81,7 +94,7 @@ void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
       mouse_.Interrupt(r, buffer);
       // A poll that finds no press gives the time slice back.
       bool empty = (fn == 3 && r.bx == 0) || ((fn == 5 || fn == 6) && r.bx == 0);
-      if (empty) backend_->Idle();
+      if (empty) IdleUnlessInput();
       break;
     }
     default: break;
@@ -95,7 +108,7 @@ std::optional<KeyWord> Machine::ReadKeyNoWait() {
   backend_->Poll();
   FeedKeyboard();
   auto key = keyboard_.Take();
-  if (!key) backend_->Idle();
+  if (!key) IdleUnlessInput();
   return key;
 }
 

@@ -64,6 +64,23 @@ class Machine {
   void FeedKeyboard();
 
  private:
+  // After an empty poll: gives the time slice back, unless input waits that
+  // the program can take on its next poll (keys held by the backend or in the
+  // type-ahead, presses or releases the driver has not reported). A loop that
+  // never takes what waits (it polls the mouse while keys wait) waits all the
+  // same once it has polled kQuickPolls times with nothing taken, so that it
+  // does not spin.
+  void IdleUnlessInput();
+  struct InputMark {
+    uint16_t head = 0, tail = 0;
+    std::size_t held = 0;
+    int mouse = 0;
+    bool operator==(const InputMark&) const = default;
+  };
+  static constexpr int kQuickPolls = 8;
+  InputMark lastMark_;
+  int quickPolls_ = 0;
+
   Backend* backend_;
   Memory memory_;
   Video video_;

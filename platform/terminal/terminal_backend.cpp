@@ -30,8 +30,12 @@ namespace platform::terminal {
 
 namespace {
 
-// An empty poll waits this long for input before it gives control back.
+// An empty poll waits for input, a signal or the next deadline of the key
+// decoder or the mouse; a program that read the clock within its last
+// kClockWaits waits waits for the time, so its waits end after kIdleMs.
 constexpr int kIdleMs = 10;
+constexpr int kClockWaits = 8;
+constexpr int kUntilInput = -1;
 // A poll that finds input presents at most this often, so that a screen being
 // drawn between polls does not reach the terminal in pieces; an empty poll,
 // a wait or a read of the clock presents at once.
@@ -64,6 +68,9 @@ int MsUntil(std::chrono::steady_clock::time_point t) {
       std::chrono::duration_cast<std::chrono::microseconds>(t - std::chrono::steady_clock::now());
   return left.count() <= 0 ? 0 : int((left.count() + 999) / 1000);
 }
+
+// The shorter of two waits, kUntilInput being the longest.
+int Sooner(int a, int b) { return a == kUntilInput ? b : b == kUntilInput ? a : std::min(a, b); }
 
 }  // namespace
 
@@ -308,17 +315,21 @@ void TerminalBackend::ReadInput(int timeoutMs) {
   HandleSignals();
   std::vector<InputEvent> events = std::move(held_);
   held_.clear();
-  if (!events.empty()) timeoutMs = std::min(timeoutMs, MsUntil(releaseAfter_));
+  if (!events.empty()) timeoutMs = Sooner(timeoutMs, MsUntil(releaseAfter_));
   auto deadline = pendingSince_ + std::chrono::milliseconds(decoder_.PendingDelayMs());
   if (decoder_.Pending()) {
     if (Clock::now() >= deadline) {
       decoder_.Expire(events);
     } else {
-      timeoutMs = std::min(timeoutMs, MsUntil(deadline));
+      timeoutMs = Sooner(timeoutMs, MsUntil(deadline));
     }
   }
+  // What is decoded already goes to the program before any wait.
+  if (!events.empty() && Clock::now() >= releaseAfter_) timeoutMs = 0;
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {guard::WakeFd(), POLLIN, 0}};
   int n = ::poll(fds, guard::WakeFd() >= 0 ? 2 : 1, timeoutMs);
+  // A handler's wake-up is read away here: the flag it set is handled below.
+  if (n > 0 && (fds[1].revents & POLLIN)) guard::DrainWake();
   if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
     char buf[4096];
     ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
@@ -336,8 +347,8 @@ void TerminalBackend::ReadInput(int timeoutMs) {
   } else if (decoder_.Pending() && Clock::now() >= deadline) {
     decoder_.Expire(events);
   }
+  HandleSignals();  // the terminal's size decides where the input goes
   Deliver(events);
-  HandleSignals();
 }
 
 void TerminalBackend::Deliver(const std::vector<InputEvent>& events) {
@@ -351,7 +362,14 @@ void TerminalBackend::Deliver(const std::vector<InputEvent>& events) {
   if (!held_.empty()) releaseAfter_ = Clock::now() + kShortestClick;
   for (std::size_t i = 0; i < now; ++i) {
     const InputEvent& e = events[i];
-    if (e.kind == InputEvent::Kind::Key) {
+    if (!fits_) {
+      // Typed blind while the notice is shown: dropped. A button held since
+      // before may still be let go, where the pointer was.
+      if (e.kind == InputEvent::Kind::Mouse && machine_) {
+        Mouse& mouse = machine_->mouse();
+        mouse.HardwareButtons(mouse.Buttons() & e.mouse.buttons);
+      }
+    } else if (e.kind == InputEvent::Kind::Key) {
       if (keys_.size() < kMaxQueuedKeys) keys_.push_back(e.key);
     } else if (machine_) {
       machine_->mouse().HardwareMove((e.mouse.col - 1) * 8, (e.mouse.row - 1) * 8);
@@ -359,6 +377,8 @@ void TerminalBackend::Deliver(const std::vector<InputEvent>& events) {
     }
   }
 }
+
+std::size_t TerminalBackend::HeldKeys() const { return keys_.size(); }
 
 std::optional<KeyWord> TerminalBackend::TakeKey() {
   if (keys_.empty()) return std::nullopt;
@@ -379,6 +399,12 @@ void TerminalBackend::Poll() {
 
 void TerminalBackend::Idle() {
   Present();
+  ReadInput(clockWaits_ > 0 ? kIdleMs : kUntilInput);
+  if (clockWaits_ > 0) --clockWaits_;
+}
+
+void TerminalBackend::IdleInPause() {
+  Present();
   ReadInput(kIdleMs);
 }
 
@@ -388,6 +414,7 @@ double TerminalBackend::TimeOfDay() {
   auto now = Clock::now();
   ReadInput(now - lastClockRead_ < std::chrono::milliseconds(2) ? 1 : 0);
   lastClockRead_ = Clock::now();
+  clockWaits_ = kClockWaits;
   timespec ts{};
   ::clock_gettime(CLOCK_REALTIME, &ts);
   tm local{};

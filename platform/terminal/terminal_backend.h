@@ -37,8 +37,10 @@ class TerminalBackend : public Backend {
   // Backend
   std::optional<KeyWord> TakeKey() override;
   void DiscardTypedKeys() override;
+  std::size_t HeldKeys() const override;
   void Poll() override;
   void Idle() override;
+  void IdleInPause() override;
   void Present() override;
   double TimeOfDay() override;
   std::string Date() override;
@@ -51,7 +53,8 @@ class TerminalBackend : public Backend {
 
  private:
   using Clock = std::chrono::steady_clock;
-  // Waits up to `timeoutMs` for input, then decodes what arrived.
+  // Waits up to `timeoutMs` (-1: no limit) for input, a signal or a deadline
+  // of the decoder or the mouse, then decodes what arrived.
   void ReadInput(int timeoutMs);
   void Deliver(const std::vector<InputEvent>& events);
   void HandleSignals();
@@ -88,6 +91,7 @@ class TerminalBackend : public Backend {
   bool haveCursor_ = false;
   CursorView lastCursor_;
   Clock::time_point lastClockRead_{};
+  int clockWaits_ = 0;  // waits left that end after a short time (the clock was read)
   Clock::time_point lastPresent_{};
   Clock::time_point lastBell_{};
   ShellSetup shell_;
