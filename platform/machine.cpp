@@ -38,6 +38,7 @@ Machine::Machine(Backend& backend, int adapterCode, std::optional<std::string> p
   memory_.WriteWord(0, 0xCE, mouse ? 0xC800 : 0);
   mouse_.Install(mouse);
   backend.Attach(*this);
+  lastMark_ = waitMark_ = Mark();
 }
 
 Machine::~Machine() {
@@ -49,16 +50,24 @@ void Machine::FeedKeyboard() {
   if (auto key = backend_->TakeKey()) keyboard_.Put(*key);
 }
 
+Machine::InputMark Machine::Mark() {
+  return {memory_.BdaWord(bda::kKbdHead), memory_.BdaWord(bda::kKbdTail), backend_->HeldKeys(),
+          mouse_.Unreported(), memory_.VideoWrites()};
+}
+
 void Machine::IdleUnlessInput() {
-  InputMark mark{memory_.BdaWord(bda::kKbdHead), memory_.BdaWord(bda::kKbdTail),
-                 backend_->HeldKeys(), mouse_.Unreported()};
+  InputMark mark = Mark();
   bool waiting = !keyboard_.Empty() || mark.held > 0 || mark.mouse > 0;
-  if (!waiting || mark != lastMark_) quickPolls_ = 0;
+  if (!mark.SameInput(lastMark_)) quickPolls_ = 0;
   lastMark_ = mark;
-  if (waiting && quickPolls_ < kQuickPolls) {
+  // Input that came or went, or a screen drawn, since the last wait: the
+  // program has not finished the pass that deals with it.
+  bool moved = mark != waitMark_;
+  if ((waiting || moved) && quickPolls_ < kQuickPolls) {
     ++quickPolls_;
     return;
   }
+  waitMark_ = mark;
   backend_->Idle();
 }
 

@@ -482,9 +482,10 @@ TEST(Idle, QueuedInputEndsTheWaitWithoutSleeping) {
     double before = backend.Now();
     MouseFn(pc, 3);  // finds no button down: would wait
     EXPECT_EQ(backend.Now(), before);
+    // Once the input is taken, the empty polls of the passes after it wait.
     c.take(pc);
-    MouseFn(pc, 3);
-    EXPECT_NEAR(backend.Now() - before, 0.01, 1e-9);
+    for (int i = 0; i < 20; ++i) MouseFn(pc, 3);
+    EXPECT_GE(backend.Now() - before, 0.1);
   }
   // A key the backend holds for the type-ahead, due now.
   HeadlessBackend backend(Script().Wait(0.5).Press("x"));
@@ -517,6 +518,19 @@ TEST(Idle, AnEmptyPollLoopSleepsOnEveryPass) {
   start = backend.Now();
   MouseFn(pc, 3);
   EXPECT_EQ(backend.Now(), start);
+}
+
+TEST(Idle, ThePassThatTookAKeyDoesNotWaitBeforeItActs) {
+  // A menu's pass: the key first, then the mouse, which finds nothing.
+  HeadlessBackend backend(Script().Wait(0.5).Press("x"));
+  Machine pc(backend);
+  MouseFn(pc, 0);
+  std::optional<KeyWord> key;
+  while (!(key = pc.ReadKeyNoWait())) MouseFn(pc, 3);
+  double taken = backend.Now();
+  MouseFn(pc, 5, 0);
+  MouseFn(pc, 3);
+  EXPECT_EQ(backend.Now(), taken);
 }
 
 TEST(Headless, ScriptTimesAndScreenDump) {

@@ -14,6 +14,7 @@
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/screen_frame.h"
+#include "platform/terminal/screen_writer.h"
 #include "platform/terminal/shell_setup.h"
 
 namespace platform::terminal {
@@ -60,9 +61,8 @@ class TerminalBackend : public Backend {
   void HandleSignals();
   void CheckSize();
   void Redraw();  // everything again on the next presentation
-  void DrawCells(const std::vector<CellRun>& runs, const Frame& frame);
   void DrawSizeMessage();
-  void ShowCursor(const CursorView& cursor);
+  void ShowCursor(const CursorView& cursor, std::string& out);
   std::string CursorShapeBytes(bool block) const;
   void FinishShell();  // the command shell's start-up files removed
   // Keys typed ahead go with a child: taken from the parent at the start,
@@ -86,6 +86,8 @@ class TerminalBackend : public Backend {
   static constexpr std::chrono::milliseconds kShortestClick{60};
   Clock::time_point releaseAfter_{};
   Damage damage_;
+  ScreenWriter writer_;
+  bool clear_ = false;  // the next presentation clears the terminal first
   uint64_t lastWrites_ = ~uint64_t(0);
   std::tuple<bool, int, int, uint16_t, uint16_t, int> lastPointer_{};
   bool haveCursor_ = false;
