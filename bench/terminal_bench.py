@@ -35,7 +35,7 @@ class Pane:
         with open(conf, "w") as f:
             f.write("set -g status off\nset -g default-terminal tmux-256color\n"
                     "set -g escape-time 0\nset -g history-limit 0\n"
-                    "set -g window-size manual\nset -g remain-on-exit on\n")
+                    "set -g remain-on-exit on\n")
         self.base = ["tmux", "-u", "-L", self.sock, "-f", conf]
         subprocess.run(self.base + ["new-session", "-d", "-s", "t", "-x", "80", "-y", "25",
                                     "sleep 100000"], check=True)
@@ -44,6 +44,12 @@ class Pane:
         self.buf = b""
         self.events = []  # (time, bytes) of the pane's output
         self.send("refresh-client -C 80x25")
+        time.sleep(0.3)
+        size = subprocess.run(self.base + ["display", "-p", "-t", "t",
+                                           "#{pane_width}x#{pane_height}"],
+                              capture_output=True, text=True).stdout.strip()
+        if size != "80x25":
+            raise RuntimeError("the pane is %s, not 80x25" % size)
 
     def close(self):
         try:

@@ -110,8 +110,12 @@ void ScreenWriter::SetStyle(const CellStyle& want, std::string& out) {
   if (want.underline && !now.underline) AppendSgr(out, from, c_.smul);
   if (want.reverse && !now.reverse) AppendSgr(out, from, c_.rev);
   if (mode_ != ColourMode::Monochrome) {
-    if (!coloursKnown_ || want.fg != is.fg) AppendSgr(out, from, Param(c_.setaf, want.fg));
-    if (!coloursKnown_ || want.bg != is.bg) AppendSgr(out, from, Param(c_.setab, want.bg));
+    // The PC's order exchanges red and blue (bits 0 and 2) of the terminal's.
+    auto number = [this](int colour) {
+      return c_.pcColourOrder ? (colour & 0xA) | (colour & 1) << 2 | (colour & 4) >> 2 : colour;
+    };
+    if (!coloursKnown_ || want.fg != is.fg) AppendSgr(out, from, Param(c_.setaf, number(want.fg)));
+    if (!coloursKnown_ || want.bg != is.bg) AppendSgr(out, from, Param(c_.setab, number(want.bg)));
     coloursKnown_ = true;
   }
   style_ = want;

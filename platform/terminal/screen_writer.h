@@ -23,6 +23,7 @@ struct TerminalControls {
   std::string cub, cuf, cuu, cud;  // n left, right, up, down
   std::string sgr0, bold, blink, smul, rev;
   std::string setaf, setab;      // foreground, background colour
+  bool pcColourOrder = false;    // they number colours as the PC does (setf, setb)
   std::string clear;             // clear the screen, cursor home
   bool autoMargins = false;      // am: writing the last column wraps
   bool eatsNewline = false;      // xenl: ... only with the next character

@@ -110,6 +110,22 @@ TEST_F(Writer, AnAttributeGoesOffThroughAReset) {
   }
 }
 
+TEST_F(Writer, ColoursInThePcsOrderWhereTheTerminalNumbersThemSo) {
+  TerminalControls c = Xterm();
+  c.setaf = "<f%p1%d>";
+  c.setab = "<b%p1%d>";
+  c.pcColourOrder = true;
+  ScreenWriter writer(c, ColourMode::Colour16);
+  writer.SetSize(25, 80);
+  Screen s;
+  s.Put(0, 0, "x", 0x1E);  // yellow on blue
+  Damage d;
+  d.Update(Screen().frame);
+  std::string out;
+  writer.Cells(d.Update(s.frame), s.frame, out);
+  EXPECT_EQ(out, "\x1b[1;1H\x1b(B\x1b[m<f14><b1>x");
+}
+
 TEST_F(Writer, TakesTheShortestMotionAndWritesShortGapsAgain) {
   Screen s;
   s.Put(10, 0, std::string(80, 'a'), 0x07);

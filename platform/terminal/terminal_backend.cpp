@@ -148,6 +148,11 @@ TerminalBackend::TerminalBackend() {
   controls.rev = Cap("rev");
   controls.setaf = Cap("setaf");
   controls.setab = Cap("setab");
+  if (controls.setaf.empty() && !Cap("setf").empty()) {
+    controls.setaf = Cap("setf");
+    controls.setab = Cap("setb");
+    controls.pcColourOrder = true;
+  }
   controls.clear = Cap("clear");
   controls.autoMargins = tigetflag("am") > 0;
   controls.eatsNewline = tigetflag("xenl") > 0;
