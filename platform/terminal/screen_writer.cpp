@@ -41,10 +41,25 @@ std::string Repeat(const std::string& s, int n) {
 }
 
 // The shortest of the motions that exist (empty ones do not).
-void Keep(std::string& best, bool& found, std::string candidate) {
-  if (candidate.empty()) return;
-  if (!found || candidate.size() < best.size()) best = std::move(candidate);
-  found = true;
+void Keep(std::string& best, std::string candidate) {
+  if (!candidate.empty() && (best.empty() || candidate.size() < best.size()))
+    best = std::move(candidate);
+}
+
+// The shortest way from `from` to `to` along a line: to the place itself, or
+// back or forth one step at a time or all steps at once; empty: none exists.
+std::string Along(int from, int to, const std::string& absolute, const std::string& back1,
+                  const std::string& back, const std::string& forth1, const std::string& forth) {
+  std::string best;
+  Keep(best, Param(absolute, to));
+  if (to < from) {
+    Keep(best, Repeat(back1, from - to));
+    Keep(best, Param(back, from - to));
+  } else {
+    Keep(best, Repeat(forth1, to - from));
+    Keep(best, Param(forth, to - from));
+  }
+  return best;
 }
 
 // Whether `s` is one Select Graphic Rendition sequence: ESC [ digits and ; m.
@@ -123,33 +138,14 @@ void ScreenWriter::SetStyle(const CellStyle& want, std::string& out) {
 }
 
 std::string ScreenWriter::Horizontal(int from, int to) const {
-  std::string best;
-  bool found = false;
-  if (to == from) return best;
-  Keep(best, found, Param(c_.hpa, to));
-  if (to < from) {
-    Keep(best, found, Repeat(c_.cub1, from - to));
-    Keep(best, found, Param(c_.cub, from - to));
-  } else {
-    Keep(best, found, Repeat(c_.cuf1, to - from));
-    Keep(best, found, Param(c_.cuf, to - from));
-  }
-  return found ? best : std::string();
+  if (to == from) return {};
+  return Along(from, to, c_.hpa, c_.cub1, c_.cub, c_.cuf1, c_.cuf);
 }
 
 std::string ScreenWriter::Vertical(int from, int to) const {
-  std::string best;
-  bool found = false;
-  Keep(best, found, Param(c_.vpa, to));
-  if (to < from) {
-    Keep(best, found, Repeat(c_.cuu1, from - to));
-    Keep(best, found, Param(c_.cuu, from - to));
-  } else {
-    // Not the one-line step down: it is a line feed, which the terminal may
-    // take for a new line.
-    Keep(best, found, Param(c_.cud, to - from));
-  }
-  return found ? best : std::string();
+  // Not the one-line step down: it is a line feed, which the terminal may take
+  // for a new line.
+  return Along(from, to, c_.vpa, c_.cuu1, c_.cuu, std::string(), c_.cud);
 }
 
 std::string ScreenWriter::Motion(int row, int col) const {
