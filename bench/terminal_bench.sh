@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Measures the terminal backend with the test probe in tmux:
-#   - the CPU time the probe uses over 5 seconds while it waits for a key
-#     (goal: under 1 % of one core);
-#   - the bytes sent to the terminal when the highlight bar moves by one row
-#     (goal: under 200 bytes), next to a full repaint for comparison.
-# Usage: bench/terminal_bench.sh [PROBE]   (without PROBE: an optimised build
-# in build/bench-terminal).
+# Measures the terminal backend in tmux at 80 x 25.
+# First the test probe:
+#   - the CPU time the probe uses over 5 seconds while it waits for a key;
+#   - the bytes sent to the terminal when the highlight bar moves by one row,
+#     next to a full repaint for comparison.
+# Then the suite's programs side by side with less, in one run
+# (bench/terminal_bench.py): key latency in the menus, 400 pasted keys and Esc,
+# wake-ups and CPU in each waiting state, bytes of a bar move in ZelSPECS.
+# Usage: bench/terminal_bench.sh [SUITE_DIR...]   (without SUITE_DIR: the
+# optimised build in build/bench-terminal; with several, one column each, for
+# example a build of another commit beside this one).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-probe=${1:-}
-if [ -z "$probe" ]; then
-  build="$root/build/bench-terminal"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZEL_TESTS=ON >/dev/null
-  cmake --build "$build" --target zel_terminal_probe -j "$(nproc)" >/dev/null
-  probe="$build/tests/e2e/zel_terminal_probe"
-fi
+build="$root/build/bench-terminal"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZEL_TESTS=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+probe="$build/tests/e2e/zel_terminal_probe"
+suites=("$@")
+[ ${#suites[@]} -gt 0 ] || suites=("$build/suite")
 
 sock="zel-bench-$$"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zel-bench.XXXXXX")
@@ -22,7 +25,7 @@ term=tmux-256color
 infocmp "$term" >/dev/null 2>&1 || term=screen-256color
 printf 'set -g status off\nset -g default-terminal %s\n' "$term" >"$work/tmux.conf"
 tm() { tmux -u -L "$sock" -f "$work/tmux.conf" "$@"; }
-trap 'tm kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
+trap 'tm kill-server >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 
 wait_for() {  # wait_for SECONDS COMMAND...
   local end=$(($(date +%s) + $1))
@@ -41,7 +44,7 @@ settled() {  # the output file stopped growing
 cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
 
 tm new-session -d -s t -x 80 -y 25 "env LANG=C.UTF-8 PROBE_LOG='$work/log' PROBE_CHILD=true '$probe'"
-wait_for 10 grep -q '^ready' "$work/log"
+wait_for 10 grep -qs '^ready' "$work/log"
 pid=$(awk '/^ready/ {print $2}' "$work/log")
 sleep 0.5
 
@@ -73,3 +76,7 @@ wait_for 5 settled
 echo "full repaint (after a child program): $(size) bytes"
 tm pipe-pane -t t
 tm send-keys -t t F10
+wait_for 5 sh -c "! kill -0 $pid 2>/dev/null"
+
+echo
+python3 "$root/bench/terminal_bench.py" "${suites[@]}"

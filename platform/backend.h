@@ -2,6 +2,7 @@
 // The machine calls these; nothing above the platform sees them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,11 +29,15 @@ class Backend {
   virtual std::optional<KeyWord> TakeKey() = 0;
   // Forget the keys typed so far and not yet taken (the type-ahead is emptied too).
   virtual void DiscardTypedKeys() = 0;
+  // How many keys the backend holds for the type-ahead (typed, not yet taken).
+  virtual std::size_t HeldKeys() const { return 0; }
 
   // Take in whatever input has arrived (mouse reports, keys) without waiting.
   virtual void Poll() {}
   // The program found nothing to do on a poll: show the screen, and give the
-  // time slice back (wait briefly for input, or advance a virtual clock).
+  // time slice back until input arrives (or advance a virtual clock). The
+  // machine calls it only while no input waits for the program; a program that
+  // read the clock since its last waits still sees the time pass.
   virtual void Idle() = 0;
   // The same inside a timed pause: the program waits for the clock, not only
   // for input.

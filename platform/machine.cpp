@@ -38,6 +38,7 @@ Machine::Machine(Backend& backend, int adapterCode, std::optional<std::string> p
   memory_.WriteWord(0, 0xCE, mouse ? 0xC800 : 0);
   mouse_.Install(mouse);
   backend.Attach(*this);
+  lastMark_ = waitMark_ = Mark();
 }
 
 Machine::~Machine() {
@@ -47,6 +48,27 @@ Machine::~Machine() {
 void Machine::FeedKeyboard() {
   if (!keyboard_.Empty()) return;
   if (auto key = backend_->TakeKey()) keyboard_.Put(*key);
+}
+
+Machine::InputMark Machine::Mark() {
+  return {memory_.BdaWord(bda::kKbdHead), memory_.BdaWord(bda::kKbdTail), backend_->HeldKeys(),
+          mouse_.Unreported(), memory_.VideoWrites()};
+}
+
+void Machine::IdleUnlessInput() {
+  InputMark mark = Mark();
+  bool waiting = !keyboard_.Empty() || mark.held > 0 || mark.mouse > 0;
+  if (!mark.SameInput(lastMark_)) quickPolls_ = 0;
+  lastMark_ = mark;
+  // Input that came or went, or a screen drawn, since the last wait: the
+  // program has not finished the pass that deals with it.
+  bool moved = mark != waitMark_;
+  if ((waiting || moved) && quickPolls_ < kQuickPolls) {
+    ++quickPolls_;
+    return;
+  }
+  waitMark_ = mark;
+  backend_->Idle();
 }
 
 void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
@@ -62,7 +84,7 @@ void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
         backend_->Poll();
         FeedKeyboard();
         keyboard_.Interrupt(r);
-        if (r.zf) backend_->Idle();
+        if (r.zf) IdleUnlessInput();
         break;
       }
       keyboard_.Interrupt(r);
@@ -81,7 +103,7 @@ void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
       mouse_.Interrupt(r, buffer);
       // A poll that finds no press gives the time slice back.
       bool empty = (fn == 3 && r.bx == 0) || ((fn == 5 || fn == 6) && r.bx == 0);
-      if (empty) backend_->Idle();
+      if (empty) IdleUnlessInput();
       break;
     }
     default: break;
@@ -95,7 +117,7 @@ std::optional<KeyWord> Machine::ReadKeyNoWait() {
   backend_->Poll();
   FeedKeyboard();
   auto key = keyboard_.Take();
-  if (!key) backend_->Idle();
+  if (!key) IdleUnlessInput();
   return key;
 }
 

@@ -64,6 +64,29 @@ class Machine {
   void FeedKeyboard();
 
  private:
+  // After an empty poll: gives the time slice back, unless input waits that
+  // the program can take on its next poll (keys held by the backend or in the
+  // type-ahead, presses or releases the driver has not reported), or input
+  // came or went or the screen was drawn since the last wait (the program is
+  // still in the pass that deals with it). A loop that never takes what waits
+  // (it polls the mouse while keys wait) waits all the same once it has polled
+  // kQuickPolls times with no input coming or going, so that it does not spin.
+  void IdleUnlessInput();
+  struct InputMark {
+    uint16_t head = 0, tail = 0;
+    std::size_t held = 0;
+    int mouse = 0;
+    uint64_t video = 0;  // writes to the video memory
+    bool SameInput(const InputMark& o) const {
+      return head == o.head && tail == o.tail && held == o.held && mouse == o.mouse;
+    }
+    bool operator==(const InputMark&) const = default;
+  };
+  InputMark Mark();
+  static constexpr int kQuickPolls = 8;
+  InputMark lastMark_, waitMark_;  // at the last empty poll, at the last wait
+  int quickPolls_ = 0;
+
   Backend* backend_;
   Memory memory_;
   Video video_;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 
@@ -445,6 +446,91 @@ TEST(Clock, WarningIsTwoNotesFourSemitonesApart) {
   double ratio = double(backend.Sounds()[0].first) / backend.Sounds()[1].first;
   EXPECT_NEAR(ratio, std::pow(2.0, 4.0 / 12), 0.01);
   EXPECT_DOUBLE_EQ(backend.Sounds()[0].second, backend.Sounds()[1].second);
+}
+
+// An empty poll of the keyboard (int 16h function 1) or of the mouse (int 33h
+// function 3); on the headless backend a wait moves the virtual clock on.
+void KeyboardPoll(Machine& pc) {
+  Regs r;
+  r.ax = 0x0100;
+  pc.Interrupt(0x16, r);
+}
+
+TEST(Idle, QueuedInputEndsTheWaitWithoutSleeping) {
+  struct Case {
+    const char* what;
+    std::function<void(Machine&)> queue;
+    std::function<void(Machine&)> take;
+  };
+  const Case cases[] = {
+      {"a key in the type-ahead", [](Machine& pc) { pc.keyboard().Put(MakeKey('a', 0x1E)); },
+       [](Machine& pc) { KeyboardPoll(pc), pc.keyboard().Take(); }},
+      {"a press and release not yet reported",
+       [](Machine& pc) {
+         pc.mouse().HardwareButtons(1);
+         pc.mouse().HardwareButtons(0);
+       },
+       [](Machine& pc) { MouseFn(pc, 5, 0), MouseFn(pc, 6, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessBackend backend;
+    backend.SetGrace(100);
+    Machine pc(backend);
+    MouseFn(pc, 0);
+    c.queue(pc);
+    double before = backend.Now();
+    MouseFn(pc, 3);  // finds no button down: would wait
+    EXPECT_EQ(backend.Now(), before);
+    // Once the input is taken, the empty polls of the passes after it wait.
+    c.take(pc);
+    for (int i = 0; i < 20; ++i) MouseFn(pc, 3);
+    EXPECT_GE(backend.Now() - before, 0.1);
+  }
+  // A key the backend holds for the type-ahead, due now.
+  HeadlessBackend backend(Script().Wait(0.5).Press("x"));
+  Machine pc(backend);
+  MouseFn(pc, 0);
+  while (!backend.HeldKeys()) MouseFn(pc, 3);
+  double due = backend.Now();
+  MouseFn(pc, 3);
+  MouseFn(pc, 5, 0);
+  EXPECT_EQ(backend.Now(), due);
+  EXPECT_EQ(pc.ReadKeyNoWait(), MakeKey('x', 0x2D));
+}
+
+TEST(Idle, AnEmptyPollLoopSleepsOnEveryPass) {
+  HeadlessBackend backend;
+  backend.SetGrace(100);
+  Machine pc(backend);
+  MouseFn(pc, 0);
+  double start = backend.Now();
+  for (int i = 0; i < 100; ++i) KeyboardPoll(pc);
+  EXPECT_NEAR(backend.Now() - start, 1.0, 1e-6);
+  // A loop that polls only the mouse while a key waits never takes the key:
+  // after a few quick passes it sleeps on every pass all the same.
+  pc.keyboard().Put(MakeKey('a', 0x1E));
+  start = backend.Now();
+  for (int i = 0; i < 100; ++i) MouseFn(pc, 3);
+  EXPECT_GE(backend.Now() - start, 0.9);
+  // A key that arrives then ends the next wait at once again.
+  pc.keyboard().Put(MakeKey('b', 0x30));
+  start = backend.Now();
+  MouseFn(pc, 3);
+  EXPECT_EQ(backend.Now(), start);
+}
+
+TEST(Idle, ThePassThatTookAKeyDoesNotWaitBeforeItActs) {
+  // A menu's pass: the key first, then the mouse, which finds nothing.
+  HeadlessBackend backend(Script().Wait(0.5).Press("x"));
+  Machine pc(backend);
+  MouseFn(pc, 0);
+  std::optional<KeyWord> key;
+  while (!(key = pc.ReadKeyNoWait())) MouseFn(pc, 3);
+  double taken = backend.Now();
+  MouseFn(pc, 5, 0);
+  MouseFn(pc, 3);
+  EXPECT_EQ(backend.Now(), taken);
 }
 
 TEST(Headless, ScriptTimesAndScreenDump) {

@@ -25,6 +25,12 @@ void Mouse::Reset() {
   for (auto& b : log_) b = ButtonLog{};
 }
 
+int Mouse::Unreported() const {
+  int n = 0;
+  for (const ButtonLog& b : log_) n += b.presses + b.releases;
+  return n;
+}
+
 void Mouse::Clamp() {
   x_ = std::clamp(x_, minX_, std::max(minX_, maxX_));
   y_ = std::clamp(y_, minY_, std::max(minY_, maxY_));

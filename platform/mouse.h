@@ -38,6 +38,8 @@ class Mouse {
     return uint16_t((cell & screenMask_) ^ pointerMask_);
   }
   int ShowCounter() const { return showCounter_; }
+  // Presses and releases counted and not yet reported (functions 5 and 6).
+  int Unreported() const;
 
   static constexpr int kButtons = 3;
   static std::size_t StateSize();

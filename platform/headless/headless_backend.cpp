@@ -92,6 +92,12 @@ std::optional<KeyWord> HeadlessBackend::TakeKey() {
 
 void HeadlessBackend::DiscardTypedKeys() { burst_.clear(); }
 
+std::size_t HeadlessBackend::HeldKeys() const {
+  bool keyDue =
+      !pending_.empty() && pending_.front().kind == ScriptEvent::Kind::Key && Due(pending_.front());
+  return burst_.size() + (keyDue ? 1 : 0);
+}
+
 void HeadlessBackend::Idle() {
   Advance(step_);
   if (ScriptDone()) {

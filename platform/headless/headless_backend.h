@@ -61,6 +61,7 @@ class HeadlessBackend : public Backend {
   // Backend
   std::optional<KeyWord> TakeKey() override;
   void DiscardTypedKeys() override;
+  std::size_t HeldKeys() const override;
   void Poll() override;
   void Idle() override;
   void IdleInPause() override;

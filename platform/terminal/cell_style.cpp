@@ -41,15 +41,4 @@ CellStyle StyleOf(uint8_t attribute, ColourMode mode) {
   return s;
 }
 
-int PairCount(ColourMode mode) {
-  return mode == ColourMode::Colour16 ? 128 : mode == ColourMode::Colour8 ? 64 : 0;
-}
-
-int PairOf(int fg, int bg) {
-  // Numbered fg * 8 + bg, with white on black (56) and black on black (0)
-  // exchanged, so that pair 0 is white on black.
-  int n = fg * 8 + bg;
-  return n == 56 ? 0 : n == 0 ? 56 : n;
-}
-
 }  // namespace platform::terminal

@@ -1,7 +1,7 @@
 // How a cell attribute looks on the terminal: the colours of a colour
 // adapter (16 foregrounds, 8 backgrounds, blink) on terminals with 16 or 8
 // colours, or the monochrome adapter's rendering (underline, intensity,
-// reverse, hidden), and the colour pair that shows a foreground/background.
+// reverse, hidden).
 #pragma once
 
 #include <cstdint>
@@ -31,10 +31,5 @@ struct CellStyle {
 int TerminalColour(int pcColour);
 
 CellStyle StyleOf(uint8_t attribute, ColourMode mode);
-
-// Colour modes choose pairs so that every foreground/background of the mode
-// has one and pair 0 (taken as white on black) serves white on black.
-int PairCount(ColourMode mode);
-int PairOf(int fg, int bg);
 
 }  // namespace platform::terminal

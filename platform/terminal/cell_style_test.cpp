@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace platform::terminal {
 namespace {
 
@@ -49,22 +47,6 @@ TEST(CellStyle, AttributesByMode) {
   for (const StyleCase& c : cases)
     EXPECT_EQ(StyleOf(c.attribute, c.mode), c.want)
         << std::hex << int(c.attribute) << " mode " << int(c.mode);
-}
-
-TEST(CellStyle, EveryColourCombinationHasItsOwnPairAndPairZeroIsWhiteOnBlack) {
-  for (ColourMode mode : {ColourMode::Colour16, ColourMode::Colour8}) {
-    int fgs = mode == ColourMode::Colour16 ? 16 : 8;
-    std::set<int> pairs;
-    for (int fg = 0; fg < fgs; ++fg)
-      for (int bg = 0; bg < 8; ++bg) {
-        int p = PairOf(fg, bg);
-        EXPECT_GE(p, 0);
-        EXPECT_LT(p, PairCount(mode));
-        pairs.insert(p);
-      }
-    EXPECT_EQ(int(pairs.size()), fgs * 8);
-  }
-  EXPECT_EQ(PairOf(kWhite, kBlack), 0);
 }
 
 }  // namespace

@@ -30,8 +30,12 @@ namespace platform::terminal {
 
 namespace {
 
-// An empty poll waits this long for input before it gives control back.
+// An empty poll waits for input, a signal or the next deadline of the key
+// decoder or the mouse; a program that read the clock within its last
+// kClockWaits waits waits for the time, so its waits end after kIdleMs.
 constexpr int kIdleMs = 10;
+constexpr int kClockWaits = 8;
+constexpr int kUntilInput = -1;
 // A poll that finds input presents at most this often, so that a screen being
 // drawn between polls does not reach the terminal in pieces; an empty poll,
 // a wait or a read of the clock presents at once.
@@ -45,10 +49,22 @@ constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 constexpr const char* kMetaOn = "\x1b[?1036s\x1b[?1036h";
 constexpr const char* kMetaOff = "\x1b[?1036r";
 
+// A terminfo string without its padding ("$<5>", a delay for terminals of
+// old, not bytes to send).
 std::string Cap(const char* name) {
   char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-  return s;
+  std::string cap = s;
+  for (std::size_t at = 0; (at = cap.find("$<", at)) != std::string::npos;) {
+    std::size_t end = cap.find('>', at);
+    if (end == std::string::npos || cap.find_first_not_of("0123456789.*/", at + 2) != end ||
+        end == at + 2) {
+      at += 2;
+      continue;
+    }
+    cap.erase(at, end - at + 1);
+  }
+  return cap;
 }
 
 void EnsureUtf8Locale() {
@@ -64,6 +80,9 @@ int MsUntil(std::chrono::steady_clock::time_point t) {
       std::chrono::duration_cast<std::chrono::microseconds>(t - std::chrono::steady_clock::now());
   return left.count() <= 0 ? 0 : int((left.count() + 999) / 1000);
 }
+
+// The shorter of two waits, kUntilInput being the longest.
+int Sooner(int a, int b) { return a == kUntilInput ? b : b == kUntilInput ? a : std::min(a, b); }
 
 }  // namespace
 
@@ -106,13 +125,39 @@ TerminalBackend::TerminalBackend() {
     start_color();
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     mode_ = COLORS >= 16 && COLOR_PAIRS >= 128 ? ColourMode::Colour16 : ColourMode::Colour8;
-    int fgs = mode_ == ColourMode::Colour16 ? 16 : 8;
-    for (int fg = 0; fg < fgs; ++fg)
-      for (int bg = 0; bg < 8; ++bg)
-        if (int pair = PairOf(fg, bg); pair != 0) init_pair(short(pair), short(fg), short(bg));
   } else {
     mode_ = ColourMode::Monochrome;
   }
+  // The curses library takes the terminal over and clears it once; the cells
+  // are drawn by the writer.
+  TerminalControls controls;
+  controls.cup = Cap("cup");
+  controls.hpa = Cap("hpa");
+  controls.vpa = Cap("vpa");
+  controls.cub1 = Cap("cub1");
+  controls.cuf1 = Cap("cuf1");
+  controls.cuu1 = Cap("cuu1");
+  controls.cub = Cap("cub");
+  controls.cuf = Cap("cuf");
+  controls.cuu = Cap("cuu");
+  controls.cud = Cap("cud");
+  controls.sgr0 = Cap("sgr0");
+  controls.bold = Cap("bold");
+  controls.blink = Cap("blink");
+  controls.smul = Cap("smul");
+  controls.rev = Cap("rev");
+  controls.setaf = Cap("setaf");
+  controls.setab = Cap("setab");
+  if (controls.setaf.empty() && !Cap("setf").empty()) {
+    controls.setaf = Cap("setf");
+    controls.setab = Cap("setb");
+    controls.pcColourOrder = true;
+  }
+  controls.clear = Cap("clear");
+  controls.autoMargins = tigetflag("am") > 0;
+  controls.eatsNewline = tigetflag("xenl") > 0;
+  controls.movesInStandout = tigetflag("msgr") > 0;
+  writer_ = ScreenWriter(std::move(controls), mode_);
 
   std::string name = term;
   mouse_ = TerminalHasMouse(name, !Cap("kmous").empty());
@@ -135,10 +180,10 @@ TerminalBackend::TerminalBackend() {
   leave_ = handOver_ + Cap("rmcup");
   guard::SetSequences(enter_, leave_, Cap("smcup"));
 
-  CheckSize();
   clearok(curscr, TRUE);
   wnoutrefresh(stdscr);
   doupdate();
+  CheckSize();
   guard::Write(extrasOn);
   TakeHandedKeys();
 }
@@ -192,8 +237,8 @@ void TerminalBackend::CheckSize() {
   if (rows != LINES || cols != COLS) resizeterm(rows, cols);
   rows_ = rows;
   cols_ = cols;
+  writer_.SetSize(rows, cols);
   fits_ = rows >= kRows && cols >= kColumns;
-  werase(stdscr);
   Redraw();
   if (!fits_) DrawSizeMessage();
 }
@@ -202,27 +247,29 @@ void TerminalBackend::Redraw() {
   damage_.Invalidate();
   lastWrites_ = ~uint64_t(0);
   haveCursor_ = false;
-  clearok(curscr, TRUE);
+  writer_.Forget();
+  clear_ = true;
 }
 
 void TerminalBackend::DrawSizeMessage() {
   char need[64], have[64];
   std::snprintf(need, sizeof need, "This screen needs %d x %d characters;", kColumns, kRows);
   std::snprintf(have, sizeof have, "the terminal has %d x %d.", cols_, rows_);
-  werase(stdscr);
-  wattrset(stdscr, A_NORMAL);
+  std::string out;
+  writer_.Clear(out);
+  clear_ = false;
   int top = std::max(0, rows_ / 2 - 1);
   int row = top;
-  for (const char* line : {need, have}) {
-    int len = int(std::strlen(line));
+  for (std::string_view line : {std::string_view(need), std::string_view(have)}) {
+    int len = int(line.size());
     int col = std::max(0, (cols_ - len) / 2);
-    if (row < rows_) mvwaddnstr(stdscr, row, col, line, std::max(0, cols_ - col));
+    if (row < rows_)
+      writer_.Text(row, col, line.substr(0, std::size_t(std::max(0, cols_ - col))), out);
     ++row;
   }
-  wmove(stdscr, std::min(top, rows_ - 1), 0);
-  wnoutrefresh(stdscr);
-  doupdate();
-  guard::Write(civis_);
+  writer_.MoveTo(std::min(top, rows_ - 1), 0, out);
+  out += civis_;
+  guard::Write(out);
   haveCursor_ = false;
 }
 
@@ -239,38 +286,17 @@ void TerminalBackend::HandleSignals() {
   }
 }
 
-void TerminalBackend::DrawCells(const std::vector<CellRun>& runs, const Frame& frame) {
-  cchar_t cells[kColumns];
-  for (const CellRun& run : runs) {
-    for (int i = 0; i < run.length; ++i) {
-      uint16_t cell = frame[run.row * kColumns + run.col + i];
-      CellStyle s = StyleOf(uint8_t(cell >> 8), mode_);
-      wchar_t text[2] = {s.hidden ? L' ' : wchar_t(Cp437ToUnicode(uint8_t(cell))), 0};
-      attr_t a = A_NORMAL;
-      if (s.bold) a |= A_BOLD;
-      if (s.blink) a |= A_BLINK;
-      if (s.underline) a |= A_UNDERLINE;
-      if (s.reverse) a |= A_REVERSE;
-      short pair = mode_ == ColourMode::Monochrome ? 0 : short(PairOf(s.fg, s.bg));
-      setcchar(&cells[i], text, a, pair, nullptr);
-    }
-    mvwadd_wchnstr(stdscr, run.row, run.col, cells, run.length);
-  }
-}
-
 std::string TerminalBackend::CursorShapeBytes(bool block) const {
   if (cursorStyle_.empty()) return {};
   const char* s = tparm(cursorStyle_.c_str(), block ? 1 : 3);  // blinking, as on the PC
   return s ? std::string(s) : std::string();
 }
 
-void TerminalBackend::ShowCursor(const CursorView& cursor) {
-  std::string out;
+void TerminalBackend::ShowCursor(const CursorView& cursor, std::string& out) {
   if (!haveCursor_ || cursor.visible != lastCursor_.visible)
     out += cursor.visible ? cnorm_ : civis_;
   if (cursor.visible && (!haveCursor_ || !lastCursor_.visible || cursor.block != lastCursor_.block))
     out += CursorShapeBytes(cursor.block);
-  guard::Write(out);
   lastCursor_ = cursor;
   haveCursor_ = true;
 }
@@ -284,41 +310,44 @@ void TerminalBackend::Present() {
   Mouse& mouse = m.mouse();
   auto pointer = std::make_tuple(mouse.PointerShown(), mouse.X(), mouse.Y(), mouse.ScreenMask(),
                                  mouse.PointerMask(), m.video().ActivePage());
-  bool changed = false;
+  std::string out;
+  if (clear_) {
+    writer_.Clear(out);
+    clear_ = false;
+  }
   if (m.memory().VideoWrites() != lastWrites_ || pointer != lastPointer_) {
     lastWrites_ = m.memory().VideoWrites();
     lastPointer_ = pointer;
     Frame frame = ComposeFrame(m);
-    std::vector<CellRun> runs = damage_.Update(frame);
-    if (!runs.empty()) {
-      DrawCells(runs, frame);
-      changed = true;
-    }
+    writer_.Cells(damage_.Update(frame), frame, out);
   }
   CursorView cursor = CursorOf(m.video());
-  if (!haveCursor_ || cursor != lastCursor_) changed = true;
-  if (!changed) return;
-  wmove(stdscr, std::clamp(cursor.row, 0, kRows - 1), std::clamp(cursor.col, 0, kColumns - 1));
-  wnoutrefresh(stdscr);
-  doupdate();
-  ShowCursor(cursor);
+  if (out.empty() && haveCursor_ && cursor == lastCursor_) return;
+  // A hidden cursor stays where the cells left it until it shows again.
+  if (cursor.visible) writer_.MoveTo(cursor.row, cursor.col, out);
+  ShowCursor(cursor, out);
+  guard::Write(out);
 }
 
 void TerminalBackend::ReadInput(int timeoutMs) {
   HandleSignals();
   std::vector<InputEvent> events = std::move(held_);
   held_.clear();
-  if (!events.empty()) timeoutMs = std::min(timeoutMs, MsUntil(releaseAfter_));
+  if (!events.empty()) timeoutMs = Sooner(timeoutMs, MsUntil(releaseAfter_));
   auto deadline = pendingSince_ + std::chrono::milliseconds(decoder_.PendingDelayMs());
   if (decoder_.Pending()) {
     if (Clock::now() >= deadline) {
       decoder_.Expire(events);
     } else {
-      timeoutMs = std::min(timeoutMs, MsUntil(deadline));
+      timeoutMs = Sooner(timeoutMs, MsUntil(deadline));
     }
   }
+  // What is decoded already goes to the program before any wait.
+  if (!events.empty() && Clock::now() >= releaseAfter_) timeoutMs = 0;
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {guard::WakeFd(), POLLIN, 0}};
   int n = ::poll(fds, guard::WakeFd() >= 0 ? 2 : 1, timeoutMs);
+  // A handler's wake-up is read away here: the flag it set is handled below.
+  if (n > 0 && (fds[1].revents & POLLIN)) guard::DrainWake();
   if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
     char buf[4096];
     ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
@@ -336,8 +365,8 @@ void TerminalBackend::ReadInput(int timeoutMs) {
   } else if (decoder_.Pending() && Clock::now() >= deadline) {
     decoder_.Expire(events);
   }
+  HandleSignals();  // the terminal's size decides where the input goes
   Deliver(events);
-  HandleSignals();
 }
 
 void TerminalBackend::Deliver(const std::vector<InputEvent>& events) {
@@ -351,7 +380,14 @@ void TerminalBackend::Deliver(const std::vector<InputEvent>& events) {
   if (!held_.empty()) releaseAfter_ = Clock::now() + kShortestClick;
   for (std::size_t i = 0; i < now; ++i) {
     const InputEvent& e = events[i];
-    if (e.kind == InputEvent::Kind::Key) {
+    if (!fits_) {
+      // Typed blind while the notice is shown: dropped. A button held since
+      // before may still be let go, where the pointer was.
+      if (e.kind == InputEvent::Kind::Mouse && machine_) {
+        Mouse& mouse = machine_->mouse();
+        mouse.HardwareButtons(mouse.Buttons() & e.mouse.buttons);
+      }
+    } else if (e.kind == InputEvent::Kind::Key) {
       if (keys_.size() < kMaxQueuedKeys) keys_.push_back(e.key);
     } else if (machine_) {
       machine_->mouse().HardwareMove((e.mouse.col - 1) * 8, (e.mouse.row - 1) * 8);
@@ -359,6 +395,8 @@ void TerminalBackend::Deliver(const std::vector<InputEvent>& events) {
     }
   }
 }
+
+std::size_t TerminalBackend::HeldKeys() const { return keys_.size(); }
 
 std::optional<KeyWord> TerminalBackend::TakeKey() {
   if (keys_.empty()) return std::nullopt;
@@ -379,6 +417,12 @@ void TerminalBackend::Poll() {
 
 void TerminalBackend::Idle() {
   Present();
+  ReadInput(clockWaits_ > 0 ? kIdleMs : kUntilInput);
+  if (clockWaits_ > 0) --clockWaits_;
+}
+
+void TerminalBackend::IdleInPause() {
+  Present();
   ReadInput(kIdleMs);
 }
 
@@ -388,6 +432,7 @@ double TerminalBackend::TimeOfDay() {
   auto now = Clock::now();
   ReadInput(now - lastClockRead_ < std::chrono::milliseconds(2) ? 1 : 0);
   lastClockRead_ = Clock::now();
+  clockWaits_ = kClockWaits;
   timespec ts{};
   ::clock_gettime(CLOCK_REALTIME, &ts);
   tm local{};

@@ -14,6 +14,7 @@
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/screen_frame.h"
+#include "platform/terminal/screen_writer.h"
 #include "platform/terminal/shell_setup.h"
 
 namespace platform::terminal {
@@ -37,8 +38,10 @@ class TerminalBackend : public Backend {
   // Backend
   std::optional<KeyWord> TakeKey() override;
   void DiscardTypedKeys() override;
+  std::size_t HeldKeys() const override;
   void Poll() override;
   void Idle() override;
+  void IdleInPause() override;
   void Present() override;
   double TimeOfDay() override;
   std::string Date() override;
@@ -51,15 +54,15 @@ class TerminalBackend : public Backend {
 
  private:
   using Clock = std::chrono::steady_clock;
-  // Waits up to `timeoutMs` for input, then decodes what arrived.
+  // Waits up to `timeoutMs` (-1: no limit) for input, a signal or a deadline
+  // of the decoder or the mouse, then decodes what arrived.
   void ReadInput(int timeoutMs);
   void Deliver(const std::vector<InputEvent>& events);
   void HandleSignals();
   void CheckSize();
   void Redraw();  // everything again on the next presentation
-  void DrawCells(const std::vector<CellRun>& runs, const Frame& frame);
   void DrawSizeMessage();
-  void ShowCursor(const CursorView& cursor);
+  void ShowCursor(const CursorView& cursor, std::string& out);
   std::string CursorShapeBytes(bool block) const;
   void FinishShell();  // the command shell's start-up files removed
   // Keys typed ahead go with a child: taken from the parent at the start,
@@ -83,11 +86,14 @@ class TerminalBackend : public Backend {
   static constexpr std::chrono::milliseconds kShortestClick{60};
   Clock::time_point releaseAfter_{};
   Damage damage_;
+  ScreenWriter writer_;
+  bool clear_ = false;  // the next presentation clears the terminal first
   uint64_t lastWrites_ = ~uint64_t(0);
   std::tuple<bool, int, int, uint16_t, uint16_t, int> lastPointer_{};
   bool haveCursor_ = false;
   CursorView lastCursor_;
   Clock::time_point lastClockRead_{};
+  int clockWaits_ = 0;  // waits left that end after a short time (the clock was read)
   Clock::time_point lastPresent_{};
   Clock::time_point lastBell_{};
   ShellSetup shell_;
