@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "fuelcalc/blending_screen.h"
 #include "fuelcalc/fuel_screens.h"
-#include "fuelcalc/viscosity_blending.h"
 #include "fuelcalc/volume_screens.h"
 #include "platform/codepage437.h"
 #include "platform/machine.h"

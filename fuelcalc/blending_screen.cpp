@@ -1,6 +1,6 @@
-#include "fuelcalc/viscosity_blending.h"
+#include "fuelcalc/blending_screen.h"
 
-#include "fuelcalc/blend_screens.h"
+#include "fuelcalc/blend_screen_parts.h"
 #include "fuelcalc/calc_screen.h"
 #include "runtime/screen_text.h"
 

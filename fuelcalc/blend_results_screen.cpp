@@ -1,6 +1,6 @@
 // The results of a blend: the share of flux, the blend's density and CCAI,
 // the case that limited it, and the two components.
-#include "fuelcalc/blend_screens.h"
+#include "fuelcalc/blend_screen_parts.h"
 #include "fuelcalc/calc_screen.h"
 #include "platform/codepage437.h"
 #include "runtime/display_mask.h"

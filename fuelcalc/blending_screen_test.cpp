@@ -1,4 +1,4 @@
-#include "fuelcalc/viscosity_blending.h"
+#include "fuelcalc/blending_screen.h"
 
 #include <gtest/gtest.h>
 

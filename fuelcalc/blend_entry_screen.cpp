@@ -2,7 +2,7 @@
 #include <array>
 #include <functional>
 
-#include "fuelcalc/blend_screens.h"
+#include "fuelcalc/blend_screen_parts.h"
 #include "fuelcalc/calc_screen.h"
 #include "fuelcalc/volume_screen_parts.h"
 #include "platform/codepage437.h"
