@@ -6,6 +6,7 @@
 
 #include "platform/codepage437.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/machine.h"
 #include "runtime/program.h"
 #include "runtime/screen_text.h"
@@ -16,6 +17,7 @@ namespace screenkit {
 namespace {
 
 using platform::headless::HeadlessBackend;
+using platform::headless::Repeat;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
 
@@ -32,12 +34,6 @@ std::vector<std::string> Items(int n = 18) {
   for (int i = 1; i <= n; ++i)
     items.push_back(i <= 18 ? kMainMenu[i - 1] : "ITEM " + std::to_string(i));
   return items;
-}
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
 }
 
 constexpr double kNoon = 12 * 3600.0;

@@ -4,6 +4,7 @@
 
 #include "platform/codepage437.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/machine.h"
 #include "runtime/program.h"
 #include "runtime/screen_text.h"
@@ -13,11 +14,7 @@
 namespace screenkit {
 namespace {
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
+using platform::headless::Repeat;
 
 struct Screen : testing::Test {
   platform::headless::HeadlessBackend backend;

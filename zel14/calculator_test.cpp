@@ -25,22 +25,14 @@ const std::string kEmpty(20, ' ');
 // The calculator of the main menu (window at row 4, column 27, 02h) over the
 // stars; `paper` attaches a printer that holds that many bytes.
 struct Calc : ::testing::Test, testing::PopupBench {
-  std::optional<runtime::FailureKind> failure;
-
   void Run(Script script, std::optional<std::size_t> paper = std::nullopt,
            bool throughMenuItem = false) {
-    failure.reset();
     auto calculator = [&] {
-      try {
-        if (throughMenuItem) {
-          DefaultActions()[6].run();
-        } else {
-          int16_t row = 4, col = 27, fg = 2, bg = 0;
-          Calculator(row, col, fg, bg);
-        }
-      } catch (const runtime::Failure& f) {
-        failure = f.kind();
-        throw;
+      if (throughMenuItem) {
+        DefaultActions()[6].run();
+      } else {
+        int16_t row = 4, col = 27, fg = 2, bg = 0;
+        Calculator(row, col, fg, bg);
       }
     };
     PopupBench::Run(std::move(script), calculator, [&](platform::Machine& m) {

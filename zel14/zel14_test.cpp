@@ -7,7 +7,8 @@
 #include <fstream>
 
 #include "platform/codepage437.h"
-#include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
+#include "platform/headless/test_folder.h"
 #include "platform/machine.h"
 #include "runtime/failure.h"
 
@@ -15,52 +16,26 @@ namespace zel14 {
 namespace {
 
 using platform::headless::HeadlessBackend;
+using platform::headless::Repeat;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
 namespace fs = std::filesystem;
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
-
 // Runs the hub program in a folder of its own, with or without a screen image.
-struct Zel14Test : testing::Test {
-  fs::path folder, previous;
-  std::unique_ptr<HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> pc;
+struct Zel14Test : testing::Test, platform::headless::ProgramBench {
+  platform::headless::TestFolder work{"zel14"};
 
-  void SetUp() override {
-    previous = fs::current_path();
-    folder =
-        fs::path(testing::TempDir()) /
-        ("zel14_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    WriteImage();
-  }
-  void TearDown() override {
-    pc.reset();
-    fs::current_path(previous);
-    fs::remove_all(folder);
-  }
+  void SetUp() override { WriteImage(); }
+  void TearDown() override { pc.reset(); }
   void WriteImage() {
     std::ofstream out("Zel.Scr", std::ios::binary);
     out << '\xFD' << '\x00' << '\xB8' << '\x00' << '\x00' << '\xA0' << '\x0F';
     for (int i = 0; i < 2000; ++i) out << '*' << '\x1E';
   }
-  void Start(Script script, int adapter = 7) {
-    pc.reset();
-    backend = std::make_unique<HeadlessBackend>(std::move(script));
-    pc = std::make_unique<platform::Machine>(*backend, adapter);
-  }
   // Runs until the script is used up while the program waits.
   void RunUntilIdle(const std::string& tail = "", const ActionTable& actions = DefaultActions()) {
     EXPECT_THROW(Zel14Run(tail, actions), ScriptExhausted);
   }
-  std::string Cut(int row, int from, int to) { return backend->Cut(row, from, to); }
-  std::string Attrs(int row, int from, int to) { return backend->Attrs(row, from, to); }
 };
 
 TEST_F(Zel14Test, FirstMenuScreen) {

@@ -11,14 +11,9 @@ namespace zelconv {
 namespace {
 
 using platform::headless::HeadlessBackend;
+using platform::headless::Repeat;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
 
 // The menu keys that open screen n from any place in the menu.
 std::string Open(int n) {

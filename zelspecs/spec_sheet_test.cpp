@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/machine.h"
 #include "runtime/program.h"
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
-#include "zelspecs/test_rows.h"
 
 namespace zelspecs {
 namespace {
+
+using platform::headless::AttrRuns;
 
 // A sheet drawn as the program draws it, on a screen cleared in 0 on 0.
 struct Sheet : testing::Test {

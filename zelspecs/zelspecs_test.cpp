@@ -5,12 +5,12 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/program_bench.h"
 #include "platform/machine.h"
-#include "zelspecs/test_rows.h"
 
 namespace zelspecs {
 namespace {
 
 using platform::headless::HeadlessBackend;
+using platform::headless::Repeat;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
 

@@ -42,10 +42,7 @@ struct Viewer : testing::Test, platform::headless::ProgramBench {
   void Run(const std::string& keys, const std::string& tail = " doc") {
     Start(keys.empty() ? Script() : Script().Press(keys));
     status = -1;
-    try {
-      status = ZelviewMain(tail);
-    } catch (const ScriptExhausted&) {
-    }
+    Play([&] { status = ZelviewMain(tail); });
   }
   // Text row i (1 to 17) of the window, all 70 columns.
   std::string TextRow(int i) { return Cut(4 + i, 6, 75); }

@@ -1,6 +1,6 @@
 // For tests that work with files: a fresh folder named after the running
 // test, made the current directory for the fixture's lifetime and removed
-// afterwards; and a text repeated, for expected rows.
+// afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,11 +33,5 @@ class TestFolder {
  private:
   std::filesystem::path previous_, path_;
 };
-
-inline std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
 
 }  // namespace platform::headless
