@@ -4,6 +4,7 @@
 
 #include "fuelcalc/blend_screen_parts.h"
 #include "fuelcalc/calc_screen.h"
+#include "fuelcalc/calc_window_box.h"
 #include "fuelcalc/volume_screen_parts.h"
 #include "platform/codepage437.h"
 #include "platform/machine.h"
@@ -104,7 +105,7 @@ void BlendWindow(screenkit::WindowSpec& w, int left, int top, int right, int bot
   w.shadow = 1;
   w.title = title;
   w.footer = footer;
-  screenkit::CalcWindowBox(w);
+  CalcWindowBox(w);
   runtime::Color(0, 11);
 }
 

@@ -1,5 +1,6 @@
 #include "fuelcalc/calc_screen.h"
 
+#include "fuelcalc/calc_window_box.h"
 #include "platform/machine.h"
 #include "runtime/display_mask.h"
 #include "runtime/number_parse.h"
@@ -129,7 +130,7 @@ namespace {
 
 void DrawWindow(screenkit::WindowSpec& w, bool blank) {
   if (blank) VideoBlank(true);
-  screenkit::CalcWindowBox(w);
+  CalcWindowBox(w);
   if (blank) VideoBlank(false);
 }
 

@@ -1,5 +1,6 @@
 #include "fuelcalc/volume_screen_parts.h"
 
+#include "fuelcalc/calc_window_box.h"
 #include "runtime/screen_text.h"
 
 namespace fuelcalc {
@@ -17,7 +18,7 @@ void DrawVolumeWindow(screenkit::WindowSpec& w, const std::string& title) {
   w.shadow = 1;
   w.title = title;
   w.footer = " Esc To Cancel ";
-  screenkit::CalcWindowBox(w);
+  CalcWindowBox(w);
 }
 
 void VolumeHeadings(const std::string& prompt, int promptCol) {

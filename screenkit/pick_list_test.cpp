@@ -46,7 +46,7 @@ struct Bench {
   runtime::ProgramScope run{""};
   ConsoleScope console;
   PickListScope picks;
-  ScreenConfig cfg = MakeScreenConfig(7, false, MenuFamily::HubAndSpecs);
+  ScreenConfig cfg = MakeScreenConfig(7, false, SpareColours::Mixed);
   std::vector<std::string> items = Items();
   int16_t choice = 12, maxLen = 14, boxBot = 20, action = 0;
   std::string key = "?";

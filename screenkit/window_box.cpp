@@ -69,9 +69,4 @@ void WindowBox(WindowSpec& w, int titlePos, int footerPos, ShadowForm shadow) {
   LocateAndPrint(w.bottom + 1, w.left - 1, bottom);
 }
 
-void CalcWindowBox(WindowSpec& w) {
-  WindowBox(w, 2, 2, kLeftShadow);
-  runtime::Color(7, 0);
-}
-
 }  // namespace screenkit

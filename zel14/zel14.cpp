@@ -38,6 +38,16 @@ const char* const kItems[18] = {
     "PREHEAT........", "SYSTEM [DOS]...", "VOLUME/WEIGHT..",
 };
 
+// The red banner, its shadow painted in dark grey over the backdrop's words.
+constexpr auto kSuiteTitle = platform::Cp437(" ◄ FUELBENCH-SUITE ► ");
+constexpr auto kVersionTag = platform::Cp437("╡ Version 3.2 ╞");
+constexpr screenkit::BannerText kBannerTexts[] = {
+    {4, 22, 15, 4, " ZELVA MARINE "},
+    {4, 36, 4, 15, kSuiteTitle},
+    {5, 45, 15, 4, kVersionTag},
+};
+constexpr screenkit::TitleBannerSpec kBanner{20, 60, 4, {}, 0x08, kBannerTexts};
+
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
 
 // The main program's state for the run that the pop-ups borrow: the screen
@@ -108,7 +118,7 @@ MenuAction Command(const char* line) {
 // Gives false when the user leaves with Esc.
 bool MenuPass(int16_t& choice, const ActionTable& actions) {
   screenkit::Wallpaper();
-  screenkit::Zel14Banner();
+  screenkit::TitleBanner(kBanner);
   std::vector<std::string> items(19);
   for (int n = 1; n <= 18; ++n) items[n] = kItems[n - 1];
   action = 0;
@@ -163,7 +173,7 @@ int Zel14Main(const std::string& tail) { return Zel14Run(tail, DefaultActions())
 
 int Zel14Run(const std::string& tail, const ActionTable& actions) {
   return screenkit::RunScreenProgram(tail, [&actions] {
-    config = screenkit::MenuStartup(screenkit::MenuFamily::HubAndSpecs);
+    config = screenkit::MenuStartup(screenkit::SpareColours::Mixed);
     int16_t choice = 12;
     bool trapArmed = true;  // the first failure returns to the menu, a second one ends the run
     bool starting = true;

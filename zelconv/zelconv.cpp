@@ -18,13 +18,17 @@ namespace zelconv {
 
 namespace {
 
+constexpr screenkit::BannerText kBannerTexts[] = {{4, 28, 15, 4, "MEASUREMENT CONVERSIONS"}};
+constexpr screenkit::TitleBannerSpec kBanner{24, 54,          4, screenkit::BlockShadow(1, 3),
+                                             0,  kBannerTexts};
+
 constexpr auto kKeyBar = platform::Cp437("│ Exit - Esc │ Select ↑↓ ◄┘ │");
 
 // One pass of the main loop: backdrop, banner, key legend and the unit menu.
 // Gives false when the user leaves with Esc.
 bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
   screenkit::Wallpaper();
-  screenkit::ConvBanner();
+  screenkit::TitleBanner(kBanner);
   int16_t maxLen = 25, boxBot = 21, action = 0;
   std::vector<std::string> items(1);
   for (std::string_view text : UnitMenuTexts()) items.emplace_back(text);
@@ -37,7 +41,7 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
 
 int ZelConvMain(const std::string& tail) {
   return screenkit::RunScreenProgram(tail, [] {
-    screenkit::ScreenConfig cfg = screenkit::MenuStartup(screenkit::MenuFamily::ConvertAndSafety);
+    screenkit::ScreenConfig cfg = screenkit::MenuStartup(screenkit::SpareColours::YellowOnBlue);
     int16_t choice = 4;
     while (MenuPass(cfg, choice)) ShowConversionScreen(choice);
     runtime::Color(0, 15);

@@ -36,13 +36,19 @@ const std::array<Product, 18> kProducts = {{
 
 namespace {
 
+// The banner in green.
+constexpr screenkit::BannerText kBannerTexts[] = {
+    {4, 18, 15, 2, " ZELVA MARINE PRODUCT HEALTH & SAFETY DATA "}};
+constexpr screenkit::TitleBannerSpec kBanner{12, 68,          2, screenkit::BlockShadow(2, 2),
+                                             0,  kBannerTexts};
+
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
 
 // One pass of the main loop: backdrop, banner, key legend and the menu; the
 // chosen sheet is shown. Gives false when the user leaves with Esc.
 bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
   screenkit::Wallpaper();
-  screenkit::MsdsBanner();
+  screenkit::TitleBanner(kBanner);
   std::vector<std::string> items(19);
   for (int n = 1; n <= 18; ++n) items[std::size_t(n)] = kProducts[std::size_t(n - 1)].item;
   screenkit::KeyBar(kKeyBar, 26, 15, 2);
@@ -61,7 +67,7 @@ std::string SheetCommand(int choice) {
 
 int ZelMsdsMain(const std::string& tail) {
   return screenkit::RunScreenProgram(tail, [] {
-    screenkit::ScreenConfig cfg = screenkit::MenuStartup(screenkit::MenuFamily::ConvertAndSafety);
+    screenkit::ScreenConfig cfg = screenkit::MenuStartup(screenkit::SpareColours::YellowOnBlue);
     int16_t choice = 4;
     while (MenuPass(cfg, choice)) {
     }

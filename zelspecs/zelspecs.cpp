@@ -1,5 +1,6 @@
 #include "zelspecs/zelspecs.h"
 
+#include <string_view>
 #include <vector>
 
 #include "platform/codepage437.h"
@@ -28,6 +29,16 @@ const char* const kGrades[48] = {
     "BSI M7",     "BSI M8",     "BSI M9",     "BSI M10",    "BSI M11",    "BSI M12",
 };
 
+// The red banner with the title centred and the date tag in its lower frame line.
+constexpr std::string_view kTitle = " INTERNATIONAL MARINE FUEL SPECIFICATIONS ";
+constexpr auto kDateTag = platform::Cp437("╡  August 1995 ╞");
+constexpr screenkit::BannerText kBannerTexts[] = {
+    {4, 40 - int(kTitle.size()) / 2, 15, 4, kTitle},
+    {5, 48, 15, 4, kDateTag},
+};
+constexpr screenkit::TitleBannerSpec kBanner{15, 65,          4, screenkit::BlockShadow(1, 2),
+                                             0,  kBannerTexts};
+
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc │ Select ↑↓ ◄┘ │");
 
 // One pass of the main loop: backdrop, banner, key legend and the menu, then
@@ -35,7 +46,7 @@ constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc │ Select ↑↓ ◄┘ 
 // user leaves with Esc.
 bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
   screenkit::Wallpaper();
-  screenkit::SpecsBanner();
+  screenkit::TitleBanner(kBanner);
   int16_t maxLen = 12, boxBot = 21, action = 0;
   std::vector<std::string> items(49);
   for (int n = 1; n <= 48; ++n) items[std::size_t(n)] = kGrades[n - 1];
@@ -54,7 +65,7 @@ bool MenuPass(screenkit::ScreenConfig& cfg, int16_t& choice) {
 
 int ZelSpecsMain(const std::string& tail) {
   return screenkit::RunScreenProgram(tail, [] {
-    screenkit::ScreenConfig cfg = screenkit::MenuStartup(screenkit::MenuFamily::HubAndSpecs);
+    screenkit::ScreenConfig cfg = screenkit::MenuStartup(screenkit::SpareColours::Mixed);
     int16_t choice = 11;
     while (MenuPass(cfg, choice)) {
     }

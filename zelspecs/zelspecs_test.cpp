@@ -36,6 +36,7 @@ TEST_F(ZelSpecsProgram, FirstMenuScreen) {
   // Banner with its block shadow.
   EXPECT_EQ(Cut(3, 14, 66), "╒" + Repeat("═", 51) + "╕");
   EXPECT_EQ(Cut(4, 19, 60), " INTERNATIONAL MARINE FUEL SPECIFICATIONS ");
+  EXPECT_EQ(Attrs(4, 19, 60), Repeat("4F", 42));
   EXPECT_EQ(Cut(5, 48, 63), "╡  August 1995 ╞");
   EXPECT_EQ(Attrs(5, 48, 63), Repeat("4F", 16));
   EXPECT_EQ(Cut(4, 67, 67) + Cut(5, 67, 67), "██");
