@@ -27,12 +27,6 @@ void BannerBox(int16_t left, int16_t right, int16_t bg, int16_t shadow, ShadowFo
   WindowBox(w, 10, 35, form);
 }
 
-void Text(int row, int col, int fg, int bg, std::string_view text) {
-  runtime::Color(fg, bg);
-  runtime::Locate(row, col);
-  runtime::Print(text, false);
-}
-
 }  // namespace
 
 void Zel14Banner() {
@@ -40,26 +34,26 @@ void Zel14Banner() {
   int16_t top = 4, left = 21, bottom = 6, right = 63, attr = 0x08;
   PaintAttrActive(top, left, bottom, right, attr);
   BannerBox(20, 60, 4, 0, {});
-  Text(4, 22, 15, 4, " ZELVA MARINE ");
-  Text(4, 36, 4, 15, Cp437(" ◄ FUELBENCH-SUITE ► "));
-  Text(5, 45, 15, 4, Cp437("╡ Version 3.2 ╞"));
+  runtime::PrintAt(4, 22, 15, 4, " ZELVA MARINE ");
+  runtime::PrintAt(4, 36, 4, 15, Cp437(" ◄ FUELBENCH-SUITE ► "));
+  runtime::PrintAt(5, 45, 15, 4, Cp437("╡ Version 3.2 ╞"));
 }
 
 void SpecsBanner() {
   BannerBox(15, 65, 4, 1, BlockShadow(1, 2));
   std::string title = " INTERNATIONAL MARINE FUEL SPECIFICATIONS ";
-  Text(4, 40 - int(title.size()) / 2, 15, 4, title);
-  Text(5, 48, 15, 4, Cp437("╡  August 1995 ╞"));
+  runtime::PrintAt(4, 40 - int(title.size()) / 2, 15, 4, title);
+  runtime::PrintAt(5, 48, 15, 4, Cp437("╡  August 1995 ╞"));
 }
 
 void ConvBanner() {
   BannerBox(24, 54, 4, 1, BlockShadow(1, 3));
-  Text(4, 28, 15, 4, "MEASUREMENT CONVERSIONS");
+  runtime::PrintAt(4, 28, 15, 4, "MEASUREMENT CONVERSIONS");
 }
 
 void MsdsBanner() {
   BannerBox(12, 68, 2, 1, BlockShadow(2, 2));
-  Text(4, 18, 15, 2, " ZELVA MARINE PRODUCT HEALTH & SAFETY DATA ");
+  runtime::PrintAt(4, 18, 15, 2, " ZELVA MARINE PRODUCT HEALTH & SAFETY DATA ");
 }
 
 }  // namespace screenkit
