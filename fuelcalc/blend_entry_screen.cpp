@@ -59,7 +59,7 @@ float AcceptDensity(NumberField& f) {
       break;
     case DensityUnit::AsTyped: break;
   }
-  PrintAt(f.unitRow, f.unitCol, f.unit);
+  runtime::PrintAt(f.unitRow, f.unitCol, f.unit);
   return rho;
 }
 
@@ -83,7 +83,7 @@ bool EnterComponent(BlendData& d, const char* heading, Fields& fields,
                     void (*setDensity)(BlendData&, float)) {
   screenkit::WindowSpec w;
   BlendWindow(w, 20, 4, 60, 11, " Enter Component Data ", " Esc To Exit ");
-  PrintAt(5, CentredColumn(heading), heading);
+  runtime::PrintAt(5, CentredColumn(heading), heading);
   BlendSeparator(7);
   return EnterPair(
       fields, [&](float v) { setViscosity(d, v); }, [&](float rho) { setDensity(d, rho); });
@@ -109,7 +109,7 @@ void BlendWindow(screenkit::WindowSpec& w, int left, int top, int right, int bot
   runtime::Color(0, 11);
 }
 
-void BlendSeparator(int row) { PrintAt(row, 19, "\xC6" + std::string(41, '\xCD') + "\xB5"); }
+void BlendSeparator(int row) { runtime::PrintAt(row, 19, Separator(41)); }
 
 void BlendPause() { platform::PC().Sleep(1); }
 

@@ -21,14 +21,14 @@ void Headings() {
   const std::string rules[] = {Cp437("─────────").str(), Cp437("  ──────").str(),
                                Cp437("  ───────").str(), Cp437("   ────").str()};
   for (int i = 0; i < 4; ++i) {
-    PrintAt(7, kZones[i], headings[i]);
-    PrintAt(8, kZones[i], rules[i]);
+    runtime::PrintAt(7, kZones[i], headings[i]);
+    runtime::PrintAt(8, kZones[i], rules[i]);
   }
 }
 
 void Message(int col, const std::string& text) {
   runtime::Color(15, 1);
-  PrintAt(10, col, text);
+  runtime::PrintAt(10, col, text);
   runtime::Color(0, 11);
 }
 
@@ -45,17 +45,17 @@ bool BlendResults(BlendData& d) {
             " Target At or Greater Than BFO cSt @ 50C of " + FormatMask("###.#", d.ResidV50) + " ");
   }
   Headings();
-  PrintAt(9, 17, runtime::PlainNumberTextDouble(d.TargetV50));
-  PrintAt(9, 31, FormatMask("###.#", b.phi * 100));
-  PrintAt(9, 46, FormatMask("#.####", b.rhoB));
-  PrintAt(9, 61, FormatMask("###", b.ccai));
+  runtime::PrintAt(9, 17, runtime::PlainNumberTextDouble(d.TargetV50));
+  runtime::PrintAt(9, 31, FormatMask("###.#", b.phi * 100));
+  runtime::PrintAt(9, 46, FormatMask("#.####", b.rhoB));
+  runtime::PrintAt(9, 61, FormatMask("###", b.ccai));
   d.FluxV40 = FluxV40Of(d.FluxV50);
-  PrintAt(11, 11,
-          "Flux-Viscosity cSt @ 40 C =  " + FormatMask("##.#", d.FluxV40) +
-              "   Density @ 15C = " + FormatMask("#.####", d.FluxDensity));
-  PrintAt(12, 11,
-          "BFO-Viscosity cSt @ 50 C = " + FormatMask("####.#", d.ResidV50) +
-              "   Density @ 15C = " + FormatMask("#.####", d.ResidDensity));
+  runtime::PrintAt(11, 11,
+                   "Flux-Viscosity cSt @ 40 C =  " + FormatMask("##.#", d.FluxV40) +
+                       "   Density @ 15C = " + FormatMask("#.####", d.FluxDensity));
+  runtime::PrintAt(12, 11,
+                   "BFO-Viscosity cSt @ 50 C = " + FormatMask("####.#", d.ResidV50) +
+                       "   Density @ 15C = " + FormatMask("#.####", d.ResidDensity));
   return ResultPrompt(w);
 }
 

@@ -22,9 +22,9 @@ void ActionMenu() {
 std::string DataCheck(const BlendData& d) {
   screenkit::WindowSpec w;
   BlendWindow(w, 10, 3, 70, 20, " Data Check ", " Esc To Exit ");
-  PrintAt(4, 18, "Input Values for Viscosity & Density are:");
-  PrintAt(6, 20, "Flux");
-  PrintAt(6, 52, "Resid");
+  runtime::PrintAt(4, 18, "Input Values for Viscosity & Density are:");
+  runtime::PrintAt(6, 20, "Flux");
+  runtime::PrintAt(6, 52, "Resid");
   struct Line {
     int row, col;
     const char* label;
@@ -49,8 +49,8 @@ std::string DataCheck(const BlendData& d) {
   runtime::Color(15, 1);
   PrintCentred(16, " Press Number to Continue or Correct Input Data : ");
   runtime::Color(0, 11);
-  PrintAt(18, 16, "Add/Change Input Data for Viscosity/Density   (1)");
-  PrintAt(19, 16, "Data is OK- Calculate a Two Component Blend   (2)");
+  runtime::PrintAt(18, 16, "Add/Change Input Data for Viscosity/Density   (1)");
+  runtime::PrintAt(19, 16, "Data is OK- Calculate a Two Component Blend   (2)");
   return WaitForKey({"1", "2", "\x1B"});
 }
 

@@ -20,7 +20,7 @@ void Accept24B(NumberField& f, int index) {
     case 0: {
       Density24B d = RoundDensity24B(v);
       if (d.fits) PrintMasked(f, "#.####", d.relative);
-      PrintAt(f.unitRow, f.unitCol, f.unit);
+      runtime::PrintAt(f.unitRow, f.unitCol, f.unit);
       break;
     }
     case 1:

@@ -33,7 +33,7 @@ void Accept54B(NumberField& f, int index) {
           break;
         case DensityUnit::AsTyped: PrintMasked(f, "##.#", *v); break;
       }
-      PrintAt(f.unitRow, f.unitCol, f.unit);
+      runtime::PrintAt(f.unitRow, f.unitCol, f.unit);
       break;
     }
     case 1:

@@ -46,8 +46,8 @@ void Table6B() {
   spec.promptCol = 18;
   spec.notes = [] {
     runtime::Color(15, 1);
-    PrintAt(21, 17, Cp437("  Program Rounds Density To Nearest 0.5°API  ").str());
-    PrintAt(22, 17, Cp437(" Program Rounds Temperature To Nearest 0.5°F ").str());
+    runtime::PrintAt(21, 17, Cp437("  Program Rounds Density To Nearest 0.5°API  ").str());
+    runtime::PrintAt(22, 17, Cp437(" Program Rounds Temperature To Nearest 0.5°F ").str());
   };
   spec.accepted = Accept6B;
   spec.results = [](std::span<NumberField> f) {

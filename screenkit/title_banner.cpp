@@ -7,12 +7,6 @@ namespace screenkit {
 
 namespace {
 
-void Text(int row, int col, int fg, int bg, std::string_view text) {
-  runtime::Color(fg, bg);
-  runtime::Locate(row, col);
-  runtime::Print(text, false);
-}
-
 // The frame runs from row 3 to 5 and one column beyond the interior on each side.
 void PaintShade(int16_t left, int16_t right, int16_t attr) {
   int16_t top = 4, bottom = 6, shadeLeft = left + 1, shadeRight = right + 3;
@@ -34,7 +28,7 @@ void TitleBanner(const TitleBannerSpec& banner) {
   w.style = 4;
   w.shadow = banner.shadow.kind == ShadowForm::Kind::None ? 0 : 1;
   WindowBox(w, 10, 35, banner.shadow);
-  for (const BannerText& t : banner.texts) Text(t.row, t.col, t.fg, t.bg, t.text);
+  for (const BannerText& t : banner.texts) runtime::PrintAt(t.row, t.col, t.fg, t.bg, t.text);
 }
 
 }  // namespace screenkit

@@ -35,13 +35,6 @@ constexpr auto kPrompt = Cp437("╡(A)nother / (Q)uit╞");
 constexpr auto kInfinity = Cp437("             ∞");  // 13 blanks and ECh, in place of a result
 constexpr char kSymbols[] = "+-*/=";
 
-// Writes `text` at (row, col) of page 0 in `attr`; the cursor goes there.
-void Put(int row, int col, std::string_view text, int16_t attr) {
-  runtime::Locate(row, col);
-  std::string s(text);
-  screenkit::PrintAttr(s, attr);
-}
-
 void Paint(int row, int from, int to, int16_t attr) {
   int16_t r = int16_t(row), left = int16_t(from), right = int16_t(to), page = -1;
   screenkit::PaintAttrOnPage(r, left, r, right, attr, page);
@@ -149,7 +142,7 @@ struct Window {
   bool printing = false;
   CalculatorTape tape;
 
-  void Footer(std::string_view text) { Put(r + 17, c + 2, text, attr); }
+  void Footer(std::string_view text) { screenkit::PutText(r + 17, c + 2, text, attr); }
 
   // F7: printing off waits for the printer to be ready or a key (which keeps
   // it off); printing on turns it off.
@@ -183,8 +176,8 @@ struct Window {
     } else {
       shown = runtime::FormatMask(kResultMask, result);
     }
-    Put(row, c + 3, first ? " " : "=", attr);
-    Put(row, c + 4, shown, attr);
+    screenkit::PutText(row, c + 3, first ? " " : "=", attr);
+    screenkit::PutText(row, c + 4, shown, attr);
     Paint(row, c + 2, c + 19, attr);
     if (printing) tape.Result(first, result, dividedByZero);
   }
@@ -205,7 +198,7 @@ struct Window {
       if (code == calc_key::kEsc) return false;
       const char symbol = code == calc_key::kEnter ? '=' : kSymbols[code - 1];
       const double v = runtime::ParseNumber(text);
-      Put(e, c + 5, runtime::FormatMask(kValueMask, v), attr);
+      screenkit::PutText(e, c + 5, runtime::FormatMask(kValueMask, v), attr);
       Paint(e, c + 3, c + 19, attr);
       if (printing) tape.Value(v);
 
@@ -237,7 +230,7 @@ struct Window {
         e = r + 15;
       }
       pending = symbol;
-      Put(e, c + 3, std::string(1, symbol), attr);
+      screenkit::PutText(e, c + 3, std::string(1, symbol), attr);
       if (printing) tape.Operator(symbol);
     }
   }
@@ -245,7 +238,7 @@ struct Window {
   // The prompt after a sum: true for another sum. A key already waiting
   // closes the calculator.
   bool Another() {
-    Put(r + 17, c + 1, kPrompt, attr);
+    screenkit::PutText(r + 17, c + 1, kPrompt, attr);
     runtime::ShowCursor(false);
     if (!runtime::Inkey().empty()) return false;
     for (;;) {
@@ -257,7 +250,7 @@ struct Window {
         int16_t top = int16_t(r + 1), left = int16_t(c + 1), bottom = int16_t(r + 16),
                 right = int16_t(c + 20), page = -1;
         screenkit::ClearRectOnPage(top, left, bottom, right, attr, page);
-        Put(r + 17, c + 1, kFooterAgain, attr);
+        screenkit::PutText(r + 17, c + 1, kFooterAgain, attr);
         return true;
       }
     }
@@ -269,7 +262,7 @@ struct Window {
 void CalcEntryField(int16_t& attr, int16_t& code, std::string& text, int16_t& row, int16_t& col) {
   const int first = col;
   text.assign(kFieldCells, ' ');
-  Put(row, first, text, attr);
+  screenkit::PutText(row, first, text, attr);
   bool insert = false;
   FieldCursor(insert);
   for (;;) {
@@ -289,7 +282,7 @@ void CalcEntryField(int16_t& attr, int16_t& code, std::string& text, int16_t& ro
     }
     int i = col - first;
     Edit(key, text, i, insert);
-    Put(row, first, text, attr);
+    screenkit::PutText(row, first, text, attr);
     col = int16_t(first + i);
   }
 }
@@ -304,7 +297,7 @@ void Calculator(int16_t& row, int16_t& col, int16_t& fg, int16_t& bg) {
   int16_t style = 2, page = -1;
   screenkit::ClearRectOnPage(top, left, bottom, right, w.attr, page);
   screenkit::DrawFrame(top, left, bottom, right, style, w.attr, page);
-  Put(row, col + 4, kTitle, w.attr);
+  screenkit::PutText(row, col + 4, kTitle, w.attr);
   w.Footer(kFooter);
   while (w.Sum() && w.Another()) {
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage437.h"
 #include "runtime/real.h"
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
@@ -10,6 +11,8 @@
 namespace zel14 {
 
 namespace {
+
+using platform::Cp437Char;
 
 const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
                                      "May",       "June",     "July",     "August",
@@ -20,12 +23,6 @@ std::vector<uint16_t> saved;
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
-void Put(int row, int col, const std::string& text, int16_t attr) {
-  runtime::Locate(row, col);
-  std::string s = text;
-  screenkit::PrintAttr(s, attr);
-}
-
 // A year as decimal text with a leading blank, or "-" when negative.
 std::string YearText(int16_t year) {
   return (year < 0 ? "-" : " ") + std::to_string(year < 0 ? -int(year) : int(year));
@@ -33,31 +30,32 @@ std::string YearText(int16_t year) {
 
 void DrawMonth(int16_t month, int16_t day, int16_t year, int r, int c, int16_t frameAttr,
                int16_t textAttr) {
-  const std::string rule(22, '\xCD');  // ═
-  Put(r, c, '\xC9' + rule + '\xBB', frameAttr);
+  const std::string rule(22, Cp437Char("═"));
+  screenkit::PutText(r, c, Cp437Char("╔") + rule + Cp437Char("╗"), frameAttr);
   for (int i : {1, 3, 5, 6, 7, 8, 9, 10})
-    Put(r + i, c, '\xBA' + std::string(22, ' ') + '\xBA', frameAttr);
-  Put(r + 2, c, '\xCC' + rule + '\xB9', frameAttr);
-  Put(r + 4, c, '\xCC' + rule + '\xB9', frameAttr);
-  Put(r + 11, c, '\xC8' + rule + '\xBC', frameAttr);
+    screenkit::PutText(r + i, c, Cp437Char("║") + std::string(22, ' ') + Cp437Char("║"), frameAttr);
+  screenkit::PutText(r + 2, c, Cp437Char("╠") + rule + Cp437Char("╣"), frameAttr);
+  screenkit::PutText(r + 4, c, Cp437Char("╠") + rule + Cp437Char("╣"), frameAttr);
+  screenkit::PutText(r + 11, c, Cp437Char("╚") + rule + Cp437Char("╝"), frameAttr);
 
   const MonthLayout layout = CalendarMonthLayout(month, year);
   std::string name = kMonthNames[month - 1];
   name.resize(10, ' ');
-  Put(r + 1, c + 3, " " + name + YearText(year) + "    ", textAttr);
-  Put(r + 3, c + 1, " Su Mo Tu We Th Fr Sa", textAttr);
+  screenkit::PutText(r + 1, c + 3, " " + name + YearText(year) + "    ", textAttr);
+  screenkit::PutText(r + 3, c + 1, " Su Mo Tu We Th Fr Sa", textAttr);
 
   const int16_t marked = int16_t(((textAttr & 0x70) / 16 + (textAttr & 0x0F) * 16) & 0x7F);
   int w = layout.firstWeekday;
   int row = r + 5, col = c + 1;
   if (w != 7) {
-    Put(row, col, std::string(std::size_t(3 * w), ' '), frameAttr);
+    screenkit::PutText(row, col, std::string(std::size_t(3 * w), ' '), frameAttr);
     col += 3 * w;
   }
   for (int d = 1; d <= layout.days; ++d) {
-    Put(row, col, " ", textAttr);
+    screenkit::PutText(row, col, " ", textAttr);
     const std::string number = " " + std::to_string(d);
-    Put(row, col + 1, number.substr(number.size() - 2), d == day ? marked : textAttr);
+    screenkit::PutText(row, col + 1, number.substr(number.size() - 2),
+                       d == day ? marked : textAttr);
     col += 3;
     if (++w % 7 == 0) {
       ++row;

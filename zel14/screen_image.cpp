@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/codepage437.h"
 #include "platform/data_file.h"
 #include "platform/machine.h"
 #include "runtime/failure.h"
@@ -13,6 +14,9 @@
 namespace zel14 {
 
 namespace {
+
+using platform::Cp437Char;
+
 constexpr std::size_t kHeader = 7;
 constexpr std::size_t kMaxData = 4002;  // cells 1 to 2001
 }  // namespace
@@ -56,25 +60,23 @@ void SplashWipe(ImageBuffer& image, int first) {
 void ExitAnimation(int fg) {
   runtime::ShowCursor(false);
   std::vector<std::string> lines;
-  lines.push_back(std::string(80, '\xC4'));
+  lines.push_back(std::string(80, Cp437Char("─")));
   for (int i = 2; i <= 21; ++i)
-    lines.push_back(std::string(2 * (i - 1), ' ') + std::string(76 - 4 * (i - 2), '\xC4') + "  ");
-  lines.push_back(std::string(39, ' ') + "\xFE" + "  ");
+    lines.push_back(std::string(2 * (i - 1), ' ') + std::string(76 - 4 * (i - 2), Cp437Char("─")) +
+                    "  ");
+  lines.push_back(std::string(39, ' ') + Cp437Char("■") + "  ");
   lines.push_back(std::string(39, ' ') + "." + "  ");
 
   float pause = 0.04f;
   runtime::Color(7, 1);
   for (int k = 1; k <= 12; ++k) {
-    runtime::Locate(26 - k, 1);
-    runtime::Print(std::string(80, ' '), false);
-    runtime::Locate(k, 1);
-    runtime::Print(std::string(80, ' '), false);
+    runtime::PrintAt(26 - k, 1, std::string(80, ' '));
+    runtime::PrintAt(k, 1, std::string(80, ' '));
     Delay(pause);
   }
   runtime::Color(fg, 1);
   for (const std::string& line : lines) {
-    runtime::Locate(13, 1);
-    runtime::Print(line, false);
+    runtime::PrintAt(13, 1, line);
     Delay(pause);
   }
   runtime::Color(7);

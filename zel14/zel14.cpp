@@ -70,9 +70,7 @@ void CalculatorItem() {
 // and K) step months and years until Esc. The menu's Action is the box's
 // show, redraw and hide flag.
 void CalendarLoop() {
-  runtime::Locate(4, 21);
-  runtime::Color(15, 1);
-  runtime::Print(" Use Arrow Keys To Change Month & Year ");
+  runtime::PrintAt(4, 21, 15, 1, " Use Arrow Keys To Change Month & Year ", true);
   const std::string date = platform::PC().Date();  // MM-DD-YYYY
   auto number = [&date](std::size_t at, std::size_t n) {
     return runtime::ToInt16(runtime::ParseNumber(date.substr(at, n)));
@@ -135,9 +133,7 @@ bool MenuPass(int16_t& choice, const ActionTable& actions) {
 void RunSystemShell() {
   runtime::Color(0, 15);
   runtime::Cls();
-  runtime::Locate(5, 20);
-  runtime::Color(15, 1);
-  runtime::Print(" To Return, Type EXIT and Press Enter ");
+  runtime::PrintAt(5, 20, 15, 1, " To Return, Type EXIT and Press Enter ", true);
   switch (platform::PC().dos().RunShell()) {
     case platform::SpawnResult::OutOfMemory: runtime::Fail(FailureKind::OutOfMemory);
     case platform::SpawnResult::Ran: break;

@@ -19,11 +19,6 @@ namespace {
 constexpr int16_t kEditAttr = 0x1F;  // the field waiting or being edited
 constexpr int16_t kDoneAttr = 0x30;  // the field once edited
 
-void PrintAt(int row, int col, std::string_view text, bool lineEnd = false) {
-  runtime::Locate(row, col);
-  runtime::Print(text, lineEnd);
-}
-
 // The keys that open the field editor as its first character.
 bool OpensEditor(const std::string& key) {
   return key.size() == 1 && std::string_view("E+-.0123456789").find(key[0]) != std::string::npos;
@@ -45,22 +40,20 @@ void InputWindow(const ConversionScreen& s) {
   w.footer = " Esc To Exit ";
   screenkit::WindowBox(w, 3, 17, screenkit::BlockShadow(1, 3));
   runtime::Color(15, 1);
-  PrintAt(w.top - 1, w.left + 2, w.title);
+  runtime::PrintAt(w.top - 1, w.left + 2, w.title);
 }
 
 bool ValueEntry(const ConversionScreen& s, float& value) {
   runtime::Color(0, 15);
-  PrintAt(25, 26,
-          std::string(32, platform::Cp437("═").bytes[0]));  // the legend gives way to the border
+  runtime::PrintAt(
+      25, 26, std::string(32, platform::Cp437Char("═")));  // the legend gives way to the border
   runtime::Color(15, 1);
-  PrintAt(4, 26, " Exponential Form Allowed  ");
+  runtime::PrintAt(4, 26, " Exponential Form Allowed  ");
   runtime::Color(0, 11);
   std::string text = "1.00000000";
   text.resize(kFieldWidth, ' ');
   int16_t row = int16_t(s.winTop + 1), col = int16_t(s.winLeft + 9);
-  runtime::Locate(row, col);
-  int16_t attr = kEditAttr;
-  screenkit::PrintAttr(text, attr);
+  screenkit::PutText(row, col, text, kEditAttr);
   for (;;) {
     std::string key = runtime::Inkey();
     if (key == "\x1B") return false;
@@ -82,20 +75,21 @@ void ResultLines(const ConversionScreen& s, float value) {
   runtime::Color(0, 11);
   int col = s.winLeft + 2;
   if (s.echoBlank != 0)
-    PrintAt(s.winTop + 1, col, std::string(std::size_t(s.echoBlank), ' '), true);
-  PrintAt(s.winTop + 1, col,
-          std::string(s.echoLabel) + runtime::PlainNumberText(value) + std::string(s.echoTail),
-          true);
+    runtime::PrintAt(s.winTop + 1, col, std::string(std::size_t(s.echoBlank), ' '), true);
+  runtime::PrintAt(
+      s.winTop + 1, col,
+      std::string(s.echoLabel) + runtime::PlainNumberText(value) + std::string(s.echoTail), true);
   int row = s.winTop + 3;
   for (const UnitEquivalent& line : s.equivalents) {
-    PrintAt(row++, col,
-            std::string(line.label) + runtime::PlainNumberText(EquivalentValue(line, value)), true);
+    runtime::PrintAt(
+        row++, col,
+        std::string(line.label) + runtime::PlainNumberText(EquivalentValue(line, value)), true);
   }
 }
 
 void WaitAnyKey() {
   runtime::Color(15, 4);
-  PrintAt(25, 31, platform::Cp437("│ Press Any Key │"));
+  runtime::PrintAt(25, 31, platform::Cp437("│ Press Any Key │"));
   runtime::Locate(1, 1);
   runtime::ShowCursor(false);
   while (runtime::Inkey().empty()) {

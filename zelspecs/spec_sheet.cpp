@@ -21,12 +21,6 @@ constexpr GradeRange kLayouts[] = {
 
 constexpr int kFrameCol = 4;
 
-void PrintAt(int row, int col, int fg, int bg, std::string_view text, bool lineEnd) {
-  runtime::Locate(row, col);
-  runtime::Color(fg, bg);
-  runtime::Print(text, lineEnd);
-}
-
 }  // namespace
 
 GradeLayout LayoutOf(int grade) {
@@ -44,13 +38,13 @@ const PropertyFrame& FrameOf(char letter) {
 void DrawSpecSheet(int n) {
   GradeLayout layout = LayoutOf(n);
   for (const SheetLine& line : FrameOf(layout.frame).lines)
-    PrintAt(line.row, kFrameCol, 11, 0, line.text, false);
+    runtime::PrintAt(line.row, kFrameCol, 11, 0, line.text, false);
   for (const SheetLine& cell : GradeColumns()[std::size_t(n - 1)].cells)
-    PrintAt(cell.row, layout.textCol, 0, 15, cell.text, false);
+    runtime::PrintAt(cell.row, layout.textCol, 0, 15, cell.text, false);
   for (const SheetLabel& label : SheetLabels()[std::size_t(n - 1)].labels) {
     std::span<const SheetLabel> pieces(&label, 1);
     if (label.remark) pieces = RemarkForms()[std::size_t(label.remark - 1)].pieces;
-    for (const SheetLabel& p : pieces) PrintAt(p.row, p.col, p.fg, p.bg, p.text, true);
+    for (const SheetLabel& p : pieces) runtime::PrintAt(p.row, p.col, p.fg, p.bg, p.text, true);
   }
 }
 

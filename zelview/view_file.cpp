@@ -15,14 +15,16 @@ namespace zelview {
 namespace {
 
 using platform::Cp437;
+using platform::Cp437Char;
 
 constexpr int32_t kIndexEntries = 16384;
 constexpr std::size_t kReadPiece = 82;
 constexpr std::size_t kCopyBuffer = 4096;
 constexpr int16_t kLineContinues = 83;
 
-constexpr char kUp = '\x18', kDown = '\x19', kRight = '\x1A', kLeft = '\x1B';
-constexpr char kThumb = '\x04', kTrack = '\xB1';
+constexpr char kUp = Cp437Char("↑"), kDown = Cp437Char("↓"), kRight = Cp437Char("→"),
+               kLeft = Cp437Char("←");
+constexpr char kThumb = Cp437Char("♦"), kTrack = Cp437Char("▒");
 
 namespace key {
 constexpr int kEsc = 27;
@@ -59,13 +61,6 @@ Window& Current() {
   return window;
 }
 
-void PutAt(int row, int col, std::string text, int16_t attr) {
-  runtime::Locate(row, col);
-  screenkit::PrintAttr(text, attr);
-}
-
-void PutAt(int row, int col, char ch, int16_t attr) { PutAt(row, col, std::string(1, ch), attr); }
-
 void SetUp(Window& w, int16_t width, int16_t rows, int16_t attr, int16_t filter) {
   if (w.held && w.handle >= 0) FileClose(w.handle);  // a window kept by mode 1
   w = Window{};
@@ -96,26 +91,23 @@ std::string Repeat(std::string_view piece, int n) {
 }
 
 void DrawFrame(const Window& w) {
-  PutAt(w.top, w.left, Cp437("╔").str() + Repeat(Cp437("═"), w.width) + Cp437("╗").str(), w.attr);
+  screenkit::PutText(w.top, w.left,
+                     Cp437("╔").str() + Repeat(Cp437("═"), w.width) + Cp437("╗").str(), w.attr);
   // The title cell and its label stand at fixed places of the screen.
-  runtime::Color(0, 11);
-  runtime::Locate(4, 33);
-  runtime::Print(Cp437("╡             ╞"), false);
-  runtime::Color(11, 0);
-  runtime::Locate(4, 34);
-  runtime::Print(" F2 TO PRINT ", false);
+  runtime::PrintAt(4, 33, 0, 11, Cp437("╡             ╞"));
+  runtime::PrintAt(4, 34, 11, 0, " F2 TO PRINT ");
   for (int i = 1; i <= w.rows; ++i) {
-    PutAt(w.top + i, w.left, Cp437("║").str(), w.attr);
+    screenkit::PutText(w.top + i, w.left, Cp437("║"), w.attr);
     if (w.rows > 2) {
       char bar = i == 1 ? kUp : i == w.rows ? kDown : i == 2 ? kThumb : kTrack;
-      PutAt(w.top + i, w.Right(), bar, w.scrollAttr);
+      screenkit::PutText(w.top + i, w.Right(), std::string(1, bar), w.scrollAttr);
     } else {
-      PutAt(w.top + i, w.Right(), Cp437("║").str(), w.attr);
+      screenkit::PutText(w.top + i, w.Right(), Cp437("║"), w.attr);
     }
   }
   std::string bottom = Cp437("╚").str() + kLeft + kThumb +
                        std::string(std::size_t(w.width - 3), kTrack) + kRight + Cp437("╝").str();
-  PutAt(w.Bottom(), w.left, bottom, w.attr);
+  screenkit::PutText(w.Bottom(), w.left, bottom, w.attr);
   int16_t row = w.Bottom(), from = int16_t(w.left + 1), to = int16_t(w.left + w.width);
   int16_t scroll = w.scrollAttr;
   screenkit::PaintAttr(row, from, row, to, scroll);
@@ -285,8 +277,8 @@ void UpdateThumbs(Window& w) {
   if (w.column != w.lastColumn) {
     if (w.longest > w.column) {
       int32_t t = int32_t(int64_t(w.column) * (w.width - 2) / w.longest);
-      PutAt(w.Bottom(), w.left + 2 + w.thumbH, kTrack, w.scrollAttr);
-      PutAt(w.Bottom(), w.left + 2 + t, kThumb, w.scrollAttr);
+      screenkit::PutText(w.Bottom(), w.left + 2 + w.thumbH, std::string(1, kTrack), w.scrollAttr);
+      screenkit::PutText(w.Bottom(), w.left + 2 + t, std::string(1, kThumb), w.scrollAttr);
       w.thumbH = t;
     }
     w.lastColumn = w.column;
@@ -295,8 +287,8 @@ void UpdateThumbs(Window& w) {
     int64_t entry = Entry(w, w.next - w.rows);
     int32_t v = int32_t(std::clamp<int64_t>(entry * (w.rows - 2) / w.length, 0, w.rows - 3));
     if (v != w.thumbV) {
-      PutAt(w.top + 2 + w.thumbV, w.Right(), kTrack, w.scrollAttr);
-      PutAt(w.top + 2 + v, w.Right(), kThumb, w.scrollAttr);
+      screenkit::PutText(w.top + 2 + w.thumbV, w.Right(), std::string(1, kTrack), w.scrollAttr);
+      screenkit::PutText(w.top + 2 + v, w.Right(), std::string(1, kThumb), w.scrollAttr);
       w.thumbV = v;
     }
   }
