@@ -127,12 +127,7 @@ TEST_F(DosFiles, ReadSeekWriteAndAttributes) {
 // a handle open both ways, which lands where the reads ended.
 TEST_F(DosFiles, PositionsOfAnySizeAndWritesAfterReads) {
   constexpr int64_t kFar = (int64_t(1) << 32) + 7;
-  {
-    std::ofstream big("BIG", std::ios::binary);
-    big << "head";
-    big.seekp(kFar);
-    big << "far\r\n";
-  }
+  headless::WriteSparse("BIG", "head", kFar, "far\r\n");
   uint16_t h = uint16_t(dos().Open("BIG", 2).value);
   uint8_t buf[6] = {};
   EXPECT_EQ(dos().Seek(h, 2, 0).value, uint64_t(kFar + 5));

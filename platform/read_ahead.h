@@ -21,7 +21,8 @@ class ReadAhead {
   static constexpr std::size_t kSize = 64 * 1024;
 
   // Fills `out` from the position read so far: the number of bytes, fewer at
-  // the end of the file, or -1 with errno set when nothing could be read.
+  // the end of the file, or -1 with errno set when nothing could be read. What
+  // is a buffer long or longer is read straight into `out`.
   int64_t Read(int fd, std::span<uint8_t> out);
   // lseek(2) with `whence` SEEK_SET, SEEK_CUR or SEEK_END: the new position,
   // or -1 with errno set.

@@ -117,12 +117,7 @@ TEST_F(FileRoutines, SizeEndAndSeekKeepThePointer) {
 // A document past 2 GiB, a sparse file: positions and its length are exact.
 TEST_F(FileRoutines, PositionsPastTwoGiB) {
   constexpr int64_t kFar = (int64_t(1) << 31) + 3;
-  {
-    std::ofstream big("BIG", std::ios::binary);
-    big << "A\r\n";
-    big.seekp(kFar);
-    big << "far line\r\nlast";
-  }
+  platform::headless::WriteSparse("BIG", "A\r\n", kFar, "far line\r\nlast");
   int16_t h = Open("BIG");
   std::string buffer(82, ' ');
   EXPECT_EQ(FileSize(h), kFar + 14);

@@ -314,10 +314,11 @@ void Act(Window& w, int code, std::string& path) {
   }
 }
 
-// The integer part of part / whole x track, at most `most` (part at least 0,
-// whole above 0); exact for any file position, the product taken in 128 bits.
+// The integer part of part / whole x track, from 0 to `most` (whole above 0);
+// exact for any file position, the product taken in 128 bits.
 int32_t Scaled(int64_t part, int64_t whole, int32_t track, int32_t most) {
   using Wide = unsigned __int128;
+  if (part <= 0) return 0;
   Wide t = Wide(uint64_t(part)) * uint32_t(track) / uint64_t(whole);
   return int32_t(std::min(t, Wide(uint32_t(most))));
 }

@@ -268,14 +268,10 @@ TEST_F(Viewer, ALongLastLineEndsAsIn82BytePieces) {
 // then "text line 2" to "text line 41", "end line" and the final Ctrl-Z.
 TEST_F(Viewer, ADocumentPastTwoGiB) {
   constexpr int64_t kFirst = (int64_t(1) << 31) + 1;
-  {
-    std::ofstream doc("DOC", std::ios::binary);
-    doc.seekp(kFirst);
-    std::vector<std::string> lines{""};
-    for (int k = 2; k <= 41; ++k) lines.push_back("text line " + std::to_string(k));
-    lines.push_back("end line");
-    doc << Document(lines);
-  }
+  std::vector<std::string> lines{""};
+  for (int k = 2; k <= 41; ++k) lines.push_back("text line " + std::to_string(k));
+  lines.push_back("end line");
+  platform::headless::WriteSparse("DOC", "", kFirst, Document(lines));
   // Down to the end, where Down does nothing.
   Run("PgDn PgDn Down Down");
   for (int i = 1; i <= 15; ++i)
