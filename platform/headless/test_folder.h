@@ -1,11 +1,13 @@
 // For tests that work with files: a fresh folder named after the running
 // test, made the current directory for the fixture's lifetime and removed
-// afterwards; and a text repeated, for expected rows.
+// afterwards; a text repeated, for expected rows; and a sparse file.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace platform::headless {
@@ -38,6 +40,17 @@ inline std::string Repeat(const std::string& s, int n) {
   std::string out;
   while (n-- > 0) out += s;
   return out;
+}
+
+// Writes the file `name`: `head`, then `tail` from byte `at` on; the bytes
+// between are NULs that take no room on the disk, so a test can have a file
+// of gigabytes.
+inline void WriteSparse(const std::string& name, const std::string& head, int64_t at,
+                        const std::string& tail) {
+  std::ofstream file(name, std::ios::binary);
+  file << head;
+  file.seekp(at);
+  file << tail;
 }
 
 }  // namespace platform::headless
