@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/read_ahead.h"
+
 namespace platform {
 
 class Backend;
@@ -27,11 +29,11 @@ enum class SpawnResult {
 // follow a program into the child it starts.
 using InProcessProgram = std::function<int(const std::string& tail)>;
 
-// What a DOS call gives back: the carry flag, and AX (with DX for a file
-// position): the result, or the DOS error number when the carry is set.
+// What a DOS call gives back: the carry flag, and the result (a file position
+// in full 64 bits), or the DOS error number when the carry is set.
 struct DosReply {
   bool carry = false;
-  uint32_t value = 0;
+  uint64_t value = 0;
 };
 
 // A critical error as DOS hands it to the handler of interrupt 24h: the error
@@ -95,15 +97,17 @@ class Dos {
   DosReply Create(const std::string& name, uint16_t attributes);
   // 3Eh.
   DosReply Close(uint16_t handle);
-  // 3Fh: the number of bytes read (0 at the end of the file).
+  // 3Fh: the number of bytes read (0 at the end of the file). A file is read
+  // ahead in large blocks, so reading it in small pieces stays cheap; a read
+  // at the end of what was read ahead reads the file again.
   DosReply Read(uint16_t handle, std::span<uint8_t> buffer);
   // 40h: the number of bytes written; fewer than given when the disk is full.
   // A byte the printer refuses is a critical error: 2 not ready (nothing
   // attached), 9 out of paper, 10 write fault.
   DosReply Write(uint16_t handle, std::span<const uint8_t> bytes);
   // 42h: moves the file pointer from the start (0), the current position (1)
-  // or the end (2); the new position.
-  DosReply Seek(uint16_t handle, uint8_t method, int32_t offset);
+  // or the end (2); the new position. Positions are exact for any file size.
+  DosReply Seek(uint16_t handle, uint8_t method, int64_t offset);
   // 41h.
   DosReply Delete(const std::string& name);
   // 43h, get: bit 0 read-only (no write permission bit), bit 4 folder.
@@ -140,6 +144,7 @@ class Dos {
   struct OpenFile {
     enum class Kind { Free, File, Printer } kind = Kind::Free;
     int fd = -1;
+    ReadAhead ahead;
   };
   OpenFile* Find(uint16_t handle);
   DosReply Take(OpenFile file);

@@ -98,7 +98,7 @@ Dos::OpenFile* Dos::Find(uint16_t handle) {
 DosReply Dos::Take(OpenFile file) {
   for (uint16_t h = 5; h < kHandles; ++h) {
     if (files_[h].kind == OpenFile::Kind::Free) {
-      files_[h] = file;
+      files_[h] = std::move(file);
       return {false, h};
     }
   }
@@ -131,16 +131,16 @@ DosReply Dos::Open(const std::string& name, uint8_t mode) {
   if (IsPrinterDevice(name)) return Fail(5);
   int fd = OpenRegularFile(path, access);
   if (fd < 0) return Fail(NameError(errno, path));
-  return Take({OpenFile::Kind::File, fd});
+  return Take({OpenFile::Kind::File, fd, {}});
 }
 
 DosReply Dos::Create(const std::string& name, uint16_t attributes) {
   std::string path;
   if (!HostPath(name, path)) return Fail(3);
-  if (IsPrinterDevice(name)) return Take({OpenFile::Kind::Printer, -1});
+  if (IsPrinterDevice(name)) return Take({OpenFile::Kind::Printer, -1, {}});
   int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, (attributes & 1) ? 0444 : 0666);
   if (fd < 0) return Fail(NameError(errno, path));
-  return Take({OpenFile::Kind::File, fd});
+  return Take({OpenFile::Kind::File, fd, {}});
 }
 
 DosReply Dos::Close(uint16_t handle) {
@@ -155,18 +155,9 @@ DosReply Dos::Read(uint16_t handle, std::span<uint8_t> buffer) {
   OpenFile* f = Find(handle);
   if (!f) return Fail(6);
   if (f->kind == OpenFile::Kind::Printer) return {};
-  std::size_t got = 0;
-  while (got < buffer.size()) {
-    ssize_t n = ::read(f->fd, buffer.data() + got, buffer.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (got > 0) break;
-      return Fail(DosError(errno));
-    }
-    if (n == 0) break;
-    got += std::size_t(n);
-  }
-  return {false, uint32_t(got)};
+  int64_t got = f->ahead.Read(f->fd, buffer);
+  if (got < 0) return Fail(DosError(errno));
+  return {false, uint64_t(got)};
 }
 
 DosReply Dos::Write(uint16_t handle, std::span<const uint8_t> bytes) {
@@ -187,6 +178,7 @@ DosReply Dos::Write(uint16_t handle, std::span<const uint8_t> bytes) {
     }
     return {false, uint32_t(bytes.size())};
   }
+  if (!f->ahead.Settle(f->fd)) return Fail(DosError(errno));
   std::size_t put = 0;
   while (put < bytes.size()) {
     ssize_t n = ::write(f->fd, bytes.data() + put, bytes.size() - put);
@@ -197,18 +189,18 @@ DosReply Dos::Write(uint16_t handle, std::span<const uint8_t> bytes) {
     }
     put += std::size_t(n);
   }
-  return {false, uint32_t(put)};
+  return {false, uint64_t(put)};
 }
 
-DosReply Dos::Seek(uint16_t handle, uint8_t method, int32_t offset) {
+DosReply Dos::Seek(uint16_t handle, uint8_t method, int64_t offset) {
   OpenFile* f = Find(handle);
   if (!f) return Fail(6);
   if (method > 2) return Fail(1);
   if (f->kind == OpenFile::Kind::Printer) return {};
   static constexpr int kWhence[3] = {SEEK_SET, SEEK_CUR, SEEK_END};
-  off_t at = ::lseek(f->fd, offset, kWhence[method]);
+  int64_t at = f->ahead.Seek(f->fd, offset, kWhence[method]);
   if (at < 0) return Fail(errno == EINVAL ? 25 : DosError(errno));  // 25: seek error
-  return {false, uint32_t(at)};
+  return {false, uint64_t(at)};
 }
 
 DosReply Dos::Delete(const std::string& name) {

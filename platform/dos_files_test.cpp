@@ -1,5 +1,3 @@
-#include "platform/dos.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/dos.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/test_folder.h"
 #include "platform/machine.h"
@@ -122,6 +121,31 @@ TEST_F(DosFiles, ReadSeekWriteAndAttributes) {
   EXPECT_FALSE(dos().Delete("OUT").carry);
   EXPECT_FALSE(fs::exists("OUT"));
   EXPECT_EQ(Refusal(dos().Delete("sub")), 5u);
+}
+
+// Positions past 2 and 4 GiB, in a sparse file, and a write after reads on
+// a handle open both ways, which lands where the reads ended.
+TEST_F(DosFiles, PositionsOfAnySizeAndWritesAfterReads) {
+  constexpr int64_t kFar = (int64_t(1) << 32) + 7;
+  headless::WriteSparse("BIG", "head", kFar, "far\r\n");
+  uint16_t h = uint16_t(dos().Open("BIG", 2).value);
+  uint8_t buf[6] = {};
+  EXPECT_EQ(dos().Seek(h, 2, 0).value, uint64_t(kFar + 5));
+  EXPECT_EQ(dos().Seek(h, 0, (int64_t(1) << 31) + 1).value, (uint64_t(1) << 31) + 1);
+  EXPECT_EQ(dos().Seek(h, 1, kFar - (int64_t(1) << 31) - 1).value, uint64_t(kFar));
+  EXPECT_EQ(dos().Read(h, buf).value, 5u);
+  EXPECT_EQ(std::string(buf, buf + 5), "far\r\n");
+  EXPECT_EQ(dos().Seek(h, 1, -5).value, uint64_t(kFar));
+  EXPECT_EQ(dos().Seek(h, 0, 1).value, 1u);
+  EXPECT_EQ(dos().Read(h, {buf, 2}).value, 2u);
+  const uint8_t x = 'X';
+  EXPECT_EQ(dos().Write(h, {&x, 1}).value, 1u);
+  EXPECT_EQ(dos().Seek(h, 1, 0).value, 4u);
+  dos().Close(h);
+  std::ifstream in("BIG", std::ios::binary);
+  char head[4] = {};
+  in.read(head, 4);
+  EXPECT_EQ(std::string(head, 4), "heaX");
 }
 
 TEST_F(DosFiles, ThePrinterDeviceIsNeverAFile) {

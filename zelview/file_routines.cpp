@@ -106,7 +106,7 @@ Checked DosCallChecked(platform::DosReply reply) {
 
 // A checked call that the routine goes on after only when it succeeded; a
 // refusal records its DOS error. `value` gets the call's result.
-bool Call(platform::DosReply reply, uint32_t* value = nullptr) {
+bool Call(platform::DosReply reply, uint64_t* value = nullptr) {
   Checked r = DosCallChecked(reply);
   if (r.abandon) return false;
   if (r.reply.carry) {
@@ -182,7 +182,7 @@ void FileClose(int16_t& handle) {
   Call(Dos().Close(uint16_t(handle)));
 }
 
-void FileSeek(int16_t& handle, int32_t& pos) {
+void FileSeek(int16_t& handle, int64_t& pos) {
   CritTrap trap;
   if (handle == 0) {
     MapDosError(kBadHandle);
@@ -191,28 +191,28 @@ void FileSeek(int16_t& handle, int32_t& pos) {
   Call(Dos().Seek(uint16_t(handle), 0, pos));
 }
 
-int32_t FilePosition(int16_t& handle) {
+int64_t FilePosition(int16_t& handle) {
   CritTrap trap;
-  uint32_t at = 0;
+  uint64_t at = 0;
   if (!Call(Dos().Seek(uint16_t(handle), 1, 0), &at)) return -1;
-  return int32_t(at);
+  return int64_t(at);
 }
 
-int32_t FileSize(int16_t& handle) {
+int64_t FileSize(int16_t& handle) {
   CritTrap trap;
   uint16_t h = uint16_t(handle);
-  uint32_t at = 0, length = 0;
+  uint64_t at = 0, length = 0;
   if (!Call(Dos().Seek(h, 1, 0), &at) || !Call(Dos().Seek(h, 2, 0), &length) ||
-      !Call(Dos().Seek(h, 0, int32_t(at))))
+      !Call(Dos().Seek(h, 0, int64_t(at))))
     return -1;
-  return int32_t(length);
+  return int64_t(length);
 }
 
 int16_t FileAtEnd(int16_t& handle) {
   CritTrap trap;
   uint16_t h = uint16_t(handle);
   uint8_t scratch = 0;
-  uint32_t got = 0;
+  uint64_t got = 0;
   if (!Call(Dos().Read(h, {&scratch, 1}), &got) || got == 0) return -1;
   if (!Call(Dos().Seek(h, 1, -1))) return -1;
   return 0;
@@ -221,7 +221,7 @@ int16_t FileAtEnd(int16_t& handle) {
 std::string FileReadLine(int16_t& handle, std::string& buffer) {
   CritTrap trap;
   std::string line;
-  uint32_t n = 0;
+  uint64_t n = 0;
   if (!Call(Dos().Read(uint16_t(handle), Bytes(buffer)), &n)) return line;
   if (n == 0) {
     MapDosError(kEndOfFile);
@@ -232,7 +232,7 @@ std::string FileReadLine(int16_t& handle, std::string& buffer) {
   line.assign(got.substr(0, cr));
   // The next read starts two bytes after the CR: the line feed is skipped unseen.
   if (cr != std::string_view::npos &&
-      !Call(Dos().Seek(uint16_t(handle), 1, int32_t(cr) + 2 - int32_t(n))))
+      !Call(Dos().Seek(uint16_t(handle), 1, int64_t(cr) + 2 - int64_t(n))))
     return line;
   if (!line.empty() && line.back() == '\x1A') line.pop_back();
   if (cr == std::string_view::npos && n == buffer.size()) MapDosError(kLineContinues);
@@ -256,19 +256,19 @@ void FileCopy(std::string& source, std::string& dest, std::string& buffer, int16
     // The date and time: the outcome is not examined (but a critical error counts).
     Checked time = DosCallChecked(Dos().FileTime(uint16_t(src)));
     if (time.abandon) return;
-    uint32_t stamp = time.reply.carry ? 0 : time.reply.value;
+    uint32_t stamp = time.reply.carry ? 0 : uint32_t(time.reply.value);
     st = 2;
     if (!NameOk(dest)) return;
     dst = OpenChecked(Dos().Create(dest, 0), true, dest);
     if (dst < 0) return;
     // The file as long as it is now: what the destination adds to it (a
     // printer that is the file itself) is not copied again.
-    uint32_t left = 0;
+    uint64_t left = 0;
     if (!Call(Dos().Seek(uint16_t(src), 2, 0), &left) || !Call(Dos().Seek(uint16_t(src), 0, 0))) {
       return;
     }
     while (left > 0) {
-      uint32_t got = 0, put = 0;
+      uint64_t got = 0, put = 0;
       auto room = Bytes(buffer);
       if (!Call(Dos().Read(uint16_t(src), room.first(std::min<std::size_t>(room.size(), left))),
                 &got)) {

@@ -37,12 +37,13 @@ int16_t IoErrorCode();
 void FileOpen(std::string& name, int16_t& handle);
 // Closes a handle; the standard devices 0 to 4 are refused (52).
 void FileClose(int16_t& handle);
+// Positions and lengths are held in 64 bits, exact for a file of any size.
 // Moves the file pointer to byte `pos` from the start (0-based); handle 0 is refused.
-void FileSeek(int16_t& handle, int32_t& pos);
+void FileSeek(int16_t& handle, int64_t& pos);
 // Where the file pointer stands (0-based), -1 on failure.
-int32_t FilePosition(int16_t& handle);
+int64_t FilePosition(int16_t& handle);
 // The file's length, the pointer left where it was; -1 on failure.
-int32_t FileSize(int16_t& handle);
+int64_t FileSize(int16_t& handle);
 // -1 at the end of the file or on failure, else 0; the pointer stays.
 int16_t FileAtEnd(int16_t& handle);
 // The next piece of a text line, read in pieces of LEN(buffer) bytes. A CR

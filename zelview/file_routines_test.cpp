@@ -96,7 +96,7 @@ TEST_F(FileRoutines, SizeEndAndSeekKeepThePointer) {
   EXPECT_EQ(FileAtEnd(h), 0);
   EXPECT_EQ(FileReadLine(h, buffer), "AB");  // neither moved the pointer
   EXPECT_EQ(FilePosition(h), 4);
-  int32_t pos = 8;
+  int64_t pos = 8;
   FileSeek(h, pos);
   EXPECT_EQ(FileAtEnd(h), -1);
   EXPECT_EQ(IoErrorCode(), 0);
@@ -112,6 +112,26 @@ TEST_F(FileRoutines, SizeEndAndSeekKeepThePointer) {
   EXPECT_EQ(FileAtEnd(h), -1);
   EXPECT_EQ(FileReadLine(h, buffer), "");
   EXPECT_EQ(IoErrorCode(), 52);
+}
+
+// A document past 2 GiB, a sparse file: positions and its length are exact.
+TEST_F(FileRoutines, PositionsPastTwoGiB) {
+  constexpr int64_t kFar = (int64_t(1) << 31) + 3;
+  platform::headless::WriteSparse("BIG", "A\r\n", kFar, "far line\r\nlast");
+  int16_t h = Open("BIG");
+  std::string buffer(82, ' ');
+  EXPECT_EQ(FileSize(h), kFar + 14);
+  int64_t pos = kFar;
+  FileSeek(h, pos);
+  EXPECT_EQ(IoErrorCode(), 0);
+  EXPECT_EQ(FilePosition(h), kFar);
+  EXPECT_EQ(FileReadLine(h, buffer), "far line");
+  EXPECT_EQ(FilePosition(h), kFar + 10);
+  EXPECT_EQ(FileAtEnd(h), 0);
+  EXPECT_EQ(FileReadLine(h, buffer), "last");
+  EXPECT_EQ(IoErrorCode(), 0);
+  EXPECT_EQ(FileAtEnd(h), -1);
+  FileClose(h);
 }
 
 TEST_F(FileRoutines, OpenAndCloseRefusals) {
@@ -152,7 +172,7 @@ TEST_F(FileRoutines, OpenAndCloseRefusals) {
     EXPECT_EQ(IoErrorCode(), 52) << h;
   }
   int16_t zero = 0;
-  int32_t pos = 0;
+  int64_t pos = 0;
   FileSeek(zero, pos);
   EXPECT_EQ(IoErrorCode(), 52);
 }

@@ -19,6 +19,12 @@ using platform::Cp437Char;
 
 constexpr int32_t kIndexEntries = 16384;
 constexpr std::size_t kReadPiece = 82;
+// A row keeps at most this much of its line: the longest text the original
+// run-time could hold. The rest of a longer line is read past in pieces of
+// many read pieces at once, so that the line ends where reading in pieces of
+// 82 bytes would end it.
+constexpr std::size_t kLongestRow = 32767;
+constexpr std::size_t kSkipPiece = kReadPiece * 800;
 constexpr std::size_t kCopyBuffer = 4096;
 constexpr int16_t kLineContinues = 83;
 
@@ -41,14 +47,15 @@ struct Window {
   int16_t width = 0, rows = 0, attr = 0, filter = 0;
   int16_t scrollAttr = 0;
   std::vector<std::string> lines;  // rows 1 to `rows` as shown
-  std::vector<int32_t> index;      // entry k (1 to 16384) at k - 1: 1 + the byte position of line k
+  std::vector<int64_t> index;      // entry k (1 to 16384) at k - 1: 1 + the byte position of line k
   int32_t known = 0;               // entries 1 to `known` are set
   int32_t next = 1;                // N: the window shows lines N - rows to N - 1
   int32_t column = 1;              // horizontal position shown in the first text column
   int32_t longest = 0;
-  int32_t length = 0;  // of the file, once the first page is loaded
+  int64_t length = 0;  // of the file, once the first page is loaded
   int32_t thumbH = 0, thumbV = 0, lastColumn = 0;
   std::string readBuffer;
+  std::string skipBuffer;       // for the part of a line past the longest row
   std::vector<uint16_t> saved;  // the screen under the frame
   int16_t handle = -1;
 
@@ -70,6 +77,7 @@ void SetUp(Window& w, int16_t width, int16_t rows, int16_t attr, int16_t filter)
   w.attr = attr;
   w.filter = filter;
   w.readBuffer.assign(kReadPiece, ' ');
+  w.skipBuffer.assign(kSkipPiece, ' ');
   w.lines.assign(std::size_t(rows) + 1, "");
   w.index.assign(kIndexEntries, 0);
   w.top = int16_t(runtime::CursorRow());
@@ -115,24 +123,51 @@ void DrawFrame(const Window& w) {
 
 // Index entry k. Held without an entry 0, so that a line number below 1 is
 // caught by the library's checks in the checked builds.
-int32_t& Entry(Window& w, int32_t k) { return w.index[std::size_t(k - 1)]; }
+int64_t& Entry(Window& w, int32_t k) { return w.index[std::size_t(k - 1)]; }
 
 void SeekToEntry(Window& w, int32_t entry) {
-  int32_t pos = Entry(w, entry) - 1;
+  int64_t pos = Entry(w, entry) - 1;
   FileSeek(w.handle, pos);
 }
 
-// The whole line at the file pointer, its pieces joined; `code` gets the
-// error code the read left.
-std::string ReadWhole(Window& w, int16_t& code) {
+// Reads past one piece of a line that is not kept; gives the piece's length.
+// A piece that meets the end of the file after a whole number of 82-byte
+// pieces is followed by the empty read that reading in such pieces makes.
+int64_t SkipPiece(Window& w) {
+  int64_t from = FilePosition(w.handle);
+  int64_t length = int64_t(FileReadLine(w.handle, w.skipBuffer).size());
+  if (IoErrorCode() != 0) return length;
+  int64_t read = FilePosition(w.handle) - from;
+  // Without a CR the file pointer moved by the piece, or by one more for a
+  // dropped Ctrl-Z; past a CR it moved by two or three more.
+  bool noCr = from >= 0 && read >= length && read - length <= 1;
+  if (noCr && read % int64_t(kReadPiece) == 0)
+    length += int64_t(FileReadLine(w.handle, w.readBuffer).size());
+  return length;
+}
+
+// The line at the file pointer, its pieces joined and at most kLongestRow
+// characters of it kept; `code` gets the error code the read left, `length`
+// the length of all its pieces.
+std::string ReadWhole(Window& w, int16_t& code, int64_t& length) {
   std::string line = FileReadLine(w.handle, w.readBuffer);
-  while (IoErrorCode() == kLineContinues) line += FileReadLine(w.handle, w.readBuffer);
+  while (IoErrorCode() == kLineContinues && line.size() < kLongestRow)
+    line += FileReadLine(w.handle, w.readBuffer);
+  length = int64_t(line.size());
+  if (line.size() > kLongestRow) line.resize(kLongestRow);
+  while (IoErrorCode() == kLineContinues) length += SkipPiece(w);
   code = IoErrorCode();
   return line;
 }
 
+std::string ReadWhole(Window& w, int16_t& code) {
+  int64_t length = 0;
+  return ReadWhole(w, code, length);
+}
+
 void Prepare(Window& w, std::string& row, bool raise) {
   PrepareLine(row, w.filter);
+  if (row.size() > kLongestRow) row.resize(kLongestRow);  // tabs expanded past it
   if (raise) w.longest = std::max(w.longest, int32_t(row.size()));
 }
 
@@ -141,10 +176,11 @@ void Prepare(Window& w, std::string& row, bool raise) {
 // dropped from a piece does not shift the later lines). Gives the read's code.
 int16_t ReadLine(Window& w, int32_t n, std::string& row, bool raise) {
   int16_t code = 0;
-  std::string raw = ReadWhole(w, code);
-  int32_t at = FilePosition(w.handle);
+  int64_t length = 0;
+  std::string raw = ReadWhole(w, code, length);
+  int64_t at = FilePosition(w.handle);
   if (n + 1 <= kIndexEntries) {
-    Entry(w, n + 1) = at >= 0 ? at + 1 : Entry(w, n) + int32_t(raw.size()) + 2;
+    Entry(w, n + 1) = at >= 0 ? at + 1 : Entry(w, n) + length + 2;
     w.known = std::max(w.known, n + 1);
   }
   row = std::move(raw);
@@ -238,7 +274,7 @@ void PageUp(Window& w) {
 
 void Home(Window& w) {
   w.next = w.rows + 1;
-  int32_t start = 0;
+  int64_t start = 0;
   FileSeek(w.handle, start);
   ReadPage(w, false);
   w.column = 1;
@@ -270,6 +306,15 @@ void Act(Window& w, int code, std::string& path) {
   }
 }
 
+// The integer part of part / whole x track, from 0 to `most` (whole above 0);
+// exact for any file position, the product taken in 128 bits.
+int32_t Scaled(int64_t part, int64_t whole, int32_t track, int32_t most) {
+  using Wide = unsigned __int128;
+  if (part <= 0) return 0;
+  Wide t = Wide(uint64_t(part)) * uint32_t(track) / uint64_t(whole);
+  return int32_t(std::min(t, Wide(uint32_t(most))));
+}
+
 // The thumbs after a key: the horizontal one when the position moved (and
 // some line reaches past it), the vertical one when the window is below the
 // first page. Both stay on their tracks whatever the file's length.
@@ -284,8 +329,7 @@ void UpdateThumbs(Window& w) {
     w.lastColumn = w.column;
   }
   if (w.next > w.rows && w.length > 0 && w.rows > 2) {
-    int64_t entry = Entry(w, w.next - w.rows);
-    int32_t v = int32_t(std::clamp<int64_t>(entry * (w.rows - 2) / w.length, 0, w.rows - 3));
+    int32_t v = Scaled(Entry(w, w.next - w.rows), w.length, w.rows - 2, w.rows - 3);
     if (v != w.thumbV) {
       screenkit::PutText(w.top + 2 + w.thumbV, w.Right(), std::string(1, kTrack), w.scrollAttr);
       screenkit::PutText(w.top + 2 + v, w.Right(), std::string(1, kThumb), w.scrollAttr);

@@ -3,7 +3,8 @@
 // of the window are held; lines are read again from the file as the user
 // moves, found through an index of where each line starts, which grows as
 // lines are read for the first time (16384 entries: later lines are never
-// reached). Arguments are taken by reference, as in the console library.
+// reached). A row keeps at most 32767 characters of its line; the rest is
+// read past. Arguments are taken by reference, as in the console library.
 #pragma once
 
 #include <cstdint>

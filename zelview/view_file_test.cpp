@@ -215,6 +215,70 @@ TEST_F(LongDocument, F2PrintsTheFileByteForByte) {
   EXPECT_FALSE(fs::exists("prn") || fs::exists("PRN"));
 }
 
+// A row keeps 32767 characters of its line: line 1 has 40000, its last kept
+// one a "K"; line 2 is 5000 tabs and a "T", 40001 characters once expanded.
+TEST_F(Viewer, ARowKeepsAtMost32767Characters) {
+  const std::string first = std::string(32766, 'a') + "K" + std::string(7233, 'X');
+  Write("DOC", Document({first, std::string(5000, '\t') + "T", "next"}));
+  Run("");
+  EXPECT_EQ(TextRow(1), std::string(70, 'a'));
+  EXPECT_EQ(TextRow(2), Padded(""));
+  EXPECT_EQ(TextRow(3), Padded("next"));  // the line after starts where it should
+  // Right stops one past the kept length: one Left back shows its last character.
+  Run(Repeat("Right ", 32800) + "Left");
+  EXPECT_EQ(TextRow(1), Padded("K"));
+  EXPECT_EQ(TextRow(2), Padded(""));
+  // Position 32766 was the last to move the thumb: INT(32766 / 32767 x 68).
+  EXPECT_EQ(HorizontalThumb(), 7 + 67);
+}
+
+// A last line past the kept length, a whole number of 82-byte pieces long,
+// without a CR: its last read finds the end of the file, as reading it all in
+// 82-byte pieces does, so that what the document grows by is line 4.
+TEST_F(Viewer, ALongLastLineEndsAsIn82BytePieces) {
+  Write("DOC", "A\r\nB\r\n" + std::string(82 * 500, 'x'));
+  Start(Script().Press("Esc"));
+  std::vector<std::string> shown;
+  screenkit::RunScreenProgram("", [&] {
+    std::string path = "DOC";
+    int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
+    runtime::Locate(4, 5);
+    ViewFile(path, width, rows, attr, filter, state);
+    std::string more = "\r\n";
+    for (int k = 1; k <= 30; ++k) more += "L" + std::to_string(k) + "\r\n";
+    Write("DOC", more, std::ios::app);
+    // PgDn shows lines 4 to 20; Up brings line 3 back on top.
+    backend->SetScript(Script().Press("PgDn Up Esc"));
+    ViewFile(path, width, rows, attr, filter, state);
+    for (int i = 1; i <= 17; ++i) shown.push_back(TextRow(i));
+    state = 5;
+    ViewFile(path, width, rows, attr, filter, state);
+  });
+  ASSERT_EQ(shown.size(), 17u);
+  EXPECT_EQ(shown[0], std::string(70, 'x'));
+  EXPECT_EQ(shown[1], Padded(""));
+  for (int i = 3; i <= 17; ++i)
+    EXPECT_EQ(shown[std::size_t(i - 1)], Padded("L" + std::to_string(i - 2)));
+}
+
+// A document past 2 GiB (sparse): a first line of 2 GiB and a byte of NULs,
+// then "text line 2" to "text line 41", "end line" and the final Ctrl-Z.
+TEST_F(Viewer, ADocumentPastTwoGiB) {
+  constexpr int64_t kFirst = (int64_t(1) << 31) + 1;
+  std::vector<std::string> lines{""};
+  for (int k = 2; k <= 41; ++k) lines.push_back("text line " + std::to_string(k));
+  lines.push_back("end line");
+  platform::headless::WriteSparse("DOC", "", kFirst, Document(lines));
+  // Down to the end, where Down does nothing.
+  Run("PgDn PgDn Down Down");
+  for (int i = 1; i <= 15; ++i)
+    EXPECT_EQ(TextRow(i), Padded("text line " + std::to_string(26 + i))) << i;
+  EXPECT_EQ(TextRow(16), Padded("end line"));
+  EXPECT_EQ(TextRow(17), Padded(""));
+  // Line 27 starts 2 GiB + 328 bytes in, of 2 GiB + 367: INT(0.99... x 15) = 14.
+  EXPECT_EQ(VerticalThumb(), 6 + 14);
+}
+
 TEST_F(Viewer, MissingDocumentClearsTheScreenQuietly) {
   Run("Esc", " nothing");
   EXPECT_EQ(status, 0);

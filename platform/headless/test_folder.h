@@ -1,11 +1,13 @@
 // For tests that work with files: a fresh folder named after the running
 // test, made the current directory for the fixture's lifetime and removed
-// afterwards.
+// afterwards; and a sparse file.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace platform::headless {
@@ -33,5 +35,16 @@ class TestFolder {
  private:
   std::filesystem::path previous_, path_;
 };
+
+// Writes the file `name`: `head`, then `tail` from byte `at` on; the bytes
+// between are NULs that take no room on the disk, so a test can have a file
+// of gigabytes.
+inline void WriteSparse(const std::string& name, const std::string& head, int64_t at,
+                        const std::string& tail) {
+  std::ofstream file(name, std::ios::binary);
+  file << head;
+  file.seekp(at);
+  file << tail;
+}
 
 }  // namespace platform::headless
