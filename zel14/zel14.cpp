@@ -46,7 +46,8 @@ constexpr screenkit::BannerText kBannerTexts[] = {
     {4, 36, 4, 15, kSuiteTitle},
     {5, 45, 15, 4, kVersionTag},
 };
-constexpr screenkit::TitleBannerSpec kBanner{20, 60, 4, {}, 0x08, kBannerTexts};
+constexpr screenkit::TitleBannerSpec kBanner{
+    .left = 20, .right = 60, .bg = 4, .shadeAttr = 0x08, .texts = kBannerTexts};
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
 

@@ -19,8 +19,11 @@ namespace zelconv {
 namespace {
 
 constexpr screenkit::BannerText kBannerTexts[] = {{4, 28, 15, 4, "MEASUREMENT CONVERSIONS"}};
-constexpr screenkit::TitleBannerSpec kBanner{24, 54,          4, screenkit::BlockShadow(1, 3),
-                                             0,  kBannerTexts};
+constexpr screenkit::TitleBannerSpec kBanner{.left = 24,
+                                             .right = 54,
+                                             .bg = 4,
+                                             .shadow = screenkit::BlockShadow(1, 3),
+                                             .texts = kBannerTexts};
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit - Esc │ Select ↑↓ ◄┘ │");
 

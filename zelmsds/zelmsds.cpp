@@ -39,8 +39,11 @@ namespace {
 // The banner in green.
 constexpr screenkit::BannerText kBannerTexts[] = {
     {4, 18, 15, 2, " ZELVA MARINE PRODUCT HEALTH & SAFETY DATA "}};
-constexpr screenkit::TitleBannerSpec kBanner{12, 68,          2, screenkit::BlockShadow(2, 2),
-                                             0,  kBannerTexts};
+constexpr screenkit::TitleBannerSpec kBanner{.left = 12,
+                                             .right = 68,
+                                             .bg = 2,
+                                             .shadow = screenkit::BlockShadow(2, 2),
+                                             .texts = kBannerTexts};
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
 

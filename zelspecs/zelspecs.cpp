@@ -36,8 +36,11 @@ constexpr screenkit::BannerText kBannerTexts[] = {
     {4, 40 - int(kTitle.size()) / 2, 15, 4, kTitle},
     {5, 48, 15, 4, kDateTag},
 };
-constexpr screenkit::TitleBannerSpec kBanner{15, 65,          4, screenkit::BlockShadow(1, 2),
-                                             0,  kBannerTexts};
+constexpr screenkit::TitleBannerSpec kBanner{.left = 15,
+                                             .right = 65,
+                                             .bg = 4,
+                                             .shadow = screenkit::BlockShadow(1, 2),
+                                             .texts = kBannerTexts};
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc │ Select ↑↓ ◄┘ │");
 
