@@ -1,5 +1,7 @@
 #include "fuelcalc/calc_screen.h"
 
+#include "fuelcalc/calc_window_box.h"
+#include "platform/codepage437.h"
 #include "platform/machine.h"
 #include "runtime/display_mask.h"
 #include "runtime/number_parse.h"
@@ -10,27 +12,18 @@
 
 namespace fuelcalc {
 
-void PrintAt(int row, int col, const std::string& text) {
-  runtime::Locate(row, col);
-  runtime::Print(text, false);
-}
-
 FieldEnd EnterFieldText(NumberField& f, int16_t enterAttr) {
   std::string padded = f.text;
   if (int(padded.size()) < f.width) padded.resize(std::size_t(f.width), ' ');
-  PrintAt(f.labelRow, f.labelCol, f.label);
-  PrintAt(f.unitRow, f.unitCol, f.unit);
-  runtime::Locate(f.row, f.col);
-  int16_t attr = kEditAttr;
-  screenkit::PrintAttr(padded, attr);
+  runtime::PrintAt(f.labelRow, f.labelCol, f.label);
+  runtime::PrintAt(f.unitRow, f.unitCol, f.unit);
+  screenkit::PutText(f.row, f.col, padded, kEditAttr);
   for (;;) {
     std::string key = runtime::Inkey();
     if (key.empty()) continue;
     if (key == "\x1B") return FieldEnd::Escaped;
     if (key == "\r") {
-      runtime::Locate(f.row, f.col);
-      int16_t back = enterAttr;
-      screenkit::PrintAttr(padded, back);
+      screenkit::PutText(f.row, f.col, padded, enterAttr);
       f.text = padded;
       return FieldEnd::Accepted;
     }
@@ -54,11 +47,11 @@ FieldEnd EnterFieldText(NumberField& f, int16_t enterAttr) {
 float FieldNumber(const NumberField& f) { return runtime::ParseSingle(f.text); }
 
 void PrintMasked(const NumberField& f, const std::string& mask, double value) {
-  PrintAt(f.row, f.col, runtime::FormatMask(mask, value));
+  runtime::PrintAt(f.row, f.col, runtime::FormatMask(mask, value));
 }
 
 void EraseFieldRow(const NumberField& f) {
-  PrintAt(f.row, f.eraseCol, std::string(std::size_t(f.eraseLength), ' '));
+  runtime::PrintAt(f.row, f.eraseCol, std::string(std::size_t(f.eraseLength), ' '));
 }
 
 bool EntrySequence(std::span<NumberField> fields, int16_t firstEnterAttr,
@@ -80,8 +73,7 @@ bool EntrySequence(std::span<NumberField> fields, int16_t firstEnterAttr,
 
 void PrintResult(int row, int col, int fg, int bg, const std::string& label,
                  const std::string& mask, double value, const std::string& unit) {
-  runtime::Color(fg, bg);
-  PrintAt(row, col, label + runtime::FormatMask(mask, value) + unit);
+  runtime::PrintAt(row, col, fg, bg, label + runtime::FormatMask(mask, value) + unit);
 }
 
 DensityUnit DensityUnitOf(double v) {
@@ -106,13 +98,20 @@ float TakeDensityInKgPerLitre(const NumberField& f, std::string& unit,
       break;
     case DensityUnit::AsTyped: break;
   }
-  PrintAt(f.unitRow, f.unitCol, unit);
+  runtime::PrintAt(f.unitRow, f.unitCol, unit);
   return rho;
 }
 
 int CentredColumn(const std::string& text) { return 40 - int(text.size()) / 2; }
 
-void PrintCentred(int row, const std::string& text) { PrintAt(row, CentredColumn(text), text); }
+void PrintCentred(int row, const std::string& text) {
+  runtime::PrintAt(row, CentredColumn(text), text);
+}
+
+std::string Separator(int width) {
+  using platform::Cp437Char;
+  return Cp437Char("╞") + std::string(std::size_t(width), Cp437Char("═")) + Cp437Char("╡");
+}
 
 std::string WaitForKey(std::initializer_list<std::string_view> keys) {
   for (;;) {
@@ -129,7 +128,7 @@ namespace {
 
 void DrawWindow(screenkit::WindowSpec& w, bool blank) {
   if (blank) VideoBlank(true);
-  screenkit::CalcWindowBox(w);
+  CalcWindowBox(w);
   if (blank) VideoBlank(false);
 }
 
@@ -154,7 +153,7 @@ void DrawMainWindow(screenkit::WindowSpec& w, const MainWindowSpec& spec) {
 
 void RangeMessage(const std::string& table) {
   runtime::Color(15, 1);
-  PrintAt(13, 20, " Data is Outside the Range of Table " + table + " ");
+  runtime::PrintAt(13, 20, " Data is Outside the Range of Table " + table + " ");
   runtime::Color(0, 11);
 }
 
@@ -170,7 +169,7 @@ void DrawResultPrompt(screenkit::WindowSpec& w, bool blank) {
   w.title.clear();
   DrawWindow(w, blank);
   runtime::Color(7, 4);
-  PrintAt(21, 19, "Press [Enter] To Continue - [Esc] To Exit");
+  runtime::PrintAt(21, 19, "Press [Enter] To Continue - [Esc] To Exit");
 }
 
 bool ResultPrompt(screenkit::WindowSpec& w) {

@@ -47,8 +47,6 @@ float FieldNumber(const NumberField& f);
 
 // Prints a value through a mask at the field's first cell in the current colours.
 void PrintMasked(const NumberField& f, const std::string& mask, double value);
-// Prints at a place in the current colours (no line end).
-void PrintAt(int row, int col, const std::string& text);
 
 // Erases a field's row (Esc going back to the previous field).
 void EraseFieldRow(const NumberField& f);
@@ -79,6 +77,8 @@ float TakeDensityInKgPerLitre(const NumberField& f, std::string& unit,
 int CentredColumn(const std::string& text);
 // Prints a text centred on a row in the current colours.
 void PrintCentred(int row, const std::string& text);
+// The rule that splits a double-framed window across: ╞, `width` times ═, ╡.
+std::string Separator(int width);
 
 // Waits for one of `keys` (as runtime::Inkey gives them); other keys are ignored.
 std::string WaitForKey(std::initializer_list<std::string_view> keys);

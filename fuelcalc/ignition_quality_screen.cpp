@@ -10,6 +10,7 @@
 namespace fuelcalc {
 
 using platform::Cp437;
+using platform::Cp437Char;
 
 void IgnitionQuality() {
   // The temperature field's label and unit are the whole of row 10, so going
@@ -26,8 +27,8 @@ void IgnitionQuality() {
   screenkit::WindowSpec w;
   for (;;) {
     DrawMainWindow(w, {15, 6, 65, 16, 4, " CCAI, CII & CNp Ignition Quality ", " Esc To Cancel "});
-    PrintAt(7, 19, "Enter Temperature, Viscosity & Density Data");
-    PrintAt(8, 19, std::string(43, '\xC4'));
+    runtime::PrintAt(7, 19, "Enter Temperature, Viscosity & Density Data");
+    runtime::PrintAt(8, 19, std::string(43, Cp437Char("─")));
     float t = 0, v = 0, rho = 0;
     bool entered = EntrySequence(fields, kDoneAttr, [&](NumberField& f, int index) {
       switch (index) {
@@ -47,7 +48,7 @@ void IgnitionQuality() {
       break;
     }
     IgnitionIndices r = IgnitionQualityOf(t, v, rho);
-    const std::string arrow = "\x10";
+    const std::string arrow = Cp437("►").str();
     PrintResult(13, 23, 0, 11, "        Shell " + arrow + " CCAI = ", "####", r.ccai, "");
     PrintResult(14, 23, 0, 11, "           BP " + arrow + "  CII = ", "  ##", r.cii, "");
     PrintResult(15, 23, 0, 11, "          DnV " + arrow + "  CNp = ", "  ##", r.cnp, "");

@@ -14,6 +14,7 @@ namespace fuelcalc {
 namespace {
 
 using platform::Cp437;
+using platform::Cp437Char;
 
 const std::string kCst = "=          cSt";  // the field lies in the blanks
 
@@ -25,8 +26,8 @@ struct PreheatTexts {
 void DrawCalculationWindow(screenkit::WindowSpec& w, const std::string& title,
                            const std::string& heading) {
   DrawMainWindow(w, {15, 6, 65, 14, 4, title, " Esc To Cancel "});
-  PrintAt(7, 20, heading);
-  PrintAt(8, 19, std::string(42, '\xC4'));
+  runtime::PrintAt(7, 20, heading);
+  runtime::PrintAt(8, 19, std::string(42, Cp437Char("─")));
 }
 
 NumberField ViscosityField(const std::string& text) {
@@ -35,7 +36,7 @@ NumberField ViscosityField(const std::string& text) {
 
 void PrintResultLine(int col, const std::string& text) {
   runtime::Color(15, 1);
-  PrintAt(13, col, text);
+  runtime::PrintAt(13, col, text);
 }
 
 // The preheat-temperature screen until Esc leads back to the action menu.
@@ -98,8 +99,8 @@ bool InjectionViscosityScreen(screenkit::WindowSpec& w, PreheatTexts& texts) {
 void DrawActionMenu(screenkit::WindowSpec& w) {
   DrawMainWindow(w, {20, 5, 60, 13, 4, " Select Action ", " Esc To Exit "});
   PrintCentred(6, " FUEL OIL PREHEATING ");
-  PrintAt(8, 19, "\xC6" + std::string(41, '\xCD') + "\xB5");
-  PrintCentred(8, "\xB5 Using 3.55 ASTM Constant \xC6");
+  runtime::PrintAt(8, 19, Separator(41));
+  PrintCentred(8, Cp437("╡ Using 3.55 ASTM Constant ╞").str());
   PrintCentred(10, "1... Determine Preheat Temperature");
   PrintCentred(12, "2... Calculate Injection Viscosity");
 }

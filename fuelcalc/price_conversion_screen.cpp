@@ -145,14 +145,14 @@ PriceMemory FreshMemory() {
 std::optional<float> GravityEntry(PriceMemory& m, int conversion) {
   const std::string tail = conversion == 4 ? "   " : "";
   for (;;) {
-    PrintAt(10, 20, "Gravity Measured in:     Density @ 15C     (1)" + tail);
-    PrintAt(11, 20, "                         API @ 60F         (2)" + tail);
-    PrintAt(12, 20, "                         S.G. @ 60/60F     (3)" + tail);
+    runtime::PrintAt(10, 20, "Gravity Measured in:     Density @ 15C     (1)" + tail);
+    runtime::PrintAt(11, 20, "                         API @ 60F         (2)" + tail);
+    runtime::PrintAt(12, 20, "                         S.G. @ 60/60F     (3)" + tail);
     std::string key = WaitForKey({"1", "2", "3", "\x1B"});
     if (key == "\x1B") return std::nullopt;
     NumberField& f = key == "1" ? m.density : key == "2" ? m.api : m.sg;
     if (EnterFieldText(f) == FieldEnd::Escaped) {
-      PrintAt(13, 22, std::string(40, ' '));
+      runtime::PrintAt(13, 22, std::string(40, ' '));
       continue;
     }
     if (key == "1") return TakeDensityInKgPerLitre(f, f.unit, "kg/l  ");
@@ -186,7 +186,7 @@ float FuelCostEntry(PriceMemory& m, int conversion, int direction) {
     if (!m.lastPriceText.empty() && remembered) f.text = m.lastPriceText;
     runtime::ShowCursor(false);
     if (EnterFieldText(f) == FieldEnd::Escaped) {
-      PrintAt(14, 27, std::string(43, ' '));
+      runtime::PrintAt(14, 27, std::string(43, ' '));
       continue;
     }
     m.lastPriceText = f.text;
@@ -202,13 +202,13 @@ void ShowConversion(int conversion, int direction, float price, float rho, const
   ConvertedPrice r = ConvertPrice(conversion, direction, price, b.x, b.xt, t);
   const ResultLayout& l = kResults[std::size_t(conversion - 1)][std::size_t(direction - 1)];
   runtime::Color(0, 11);
-  PrintAt(14, 46, runtime::FormatMask(l.priceMask, price));
-  PrintAt(15, 14, l.label);
-  PrintAt(15, l.resultCol, runtime::FormatMask(l.resultMask, r.price));
+  runtime::PrintAt(14, 46, runtime::FormatMask(l.priceMask, price));
+  runtime::PrintAt(15, 14, l.label);
+  runtime::PrintAt(15, l.resultCol, runtime::FormatMask(l.resultMask, r.price));
   runtime::Color(15, 1);
   const std::string factor = l.factorMask ? runtime::FormatMask(l.factorMask, r.factor)
                                           : runtime::PlainNumberText(r.factor);
-  PrintAt(6, l.factorCol, l.factorText + factor + " ");
+  runtime::PrintAt(6, l.factorCol, l.factorText + factor + " ");
 }
 
 // One conversion from its direction choice on, again after Enter at its
@@ -219,8 +219,8 @@ void PriceScreen(screenkit::WindowSpec& w, PriceMemory& m, int conversion) {
     DrawMainWindow(w, {10, 3, 70, 16, 1, kTitle, kFooter, true});
     PrintCentred(4, c.title);
     PrintCentred(6, "Press Number to Select Units for Conversion  :");
-    PrintAt(10, 20, c.lines[0]);
-    PrintAt(11, 20, c.lines[1]);
+    runtime::PrintAt(10, 20, c.lines[0]);
+    runtime::PrintAt(11, 20, c.lines[1]);
     std::string key = WaitForKey({"1", "2", "\x1B"});
     if (key == "\x1B") return;
     const int direction = key == "1" ? 1 : 2;
@@ -249,7 +249,7 @@ void PriceScreen(screenkit::WindowSpec& w, PriceMemory& m, int conversion) {
 int PriceMenu(screenkit::WindowSpec& w) {
   DrawMainWindow(w, {20, 6, 60, 21, 1, kTitle, kFooter, true});
   PrintCentred(7, "PRICE CONVERSION - WEIGHT/VOLUME");
-  PrintCentred(9, "\xC6" + std::string(std::size_t(w.right - w.left + 1), '\xCD') + "\xB5");
+  PrintCentred(9, Separator(w.right - w.left + 1));
   const char* const items[6] = {
       "1... $/Barrel - $/Tonne      ", "2... $/Gallon - $/Tonne      ",
       "3... $/Kilolitre - $/Tonne   ", "4... $/m3 - $/Tonne          ",

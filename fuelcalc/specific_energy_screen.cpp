@@ -18,6 +18,7 @@ namespace fuelcalc {
 namespace {
 
 using platform::Cp437;
+using platform::Cp437Char;
 
 constexpr int kFuels = 3, kItems = 5;  // density, sulfur, water, ash, cost
 constexpr int kDensity = 0, kCost = 4;
@@ -59,11 +60,11 @@ NumberField EnergyField(int n, int item) {
 
 void DrawEntryScreen(screenkit::WindowSpec& w, const EnergyEntries& e) {
   DrawMainWindow(w, {8, 4, 72, 14, 4, " Specific Energy - ISO 8217 ", " Esc To Cancel "});
-  PrintAt(5, 21, "Enter Fuel Inspections and Cost Data");
-  PrintAt(6, 16, std::string(47, '\xC4'));
+  runtime::PrintAt(5, 21, "Enter Fuel Inspections and Cost Data");
+  runtime::PrintAt(6, 16, std::string(47, Cp437Char("─")));
   for (int item = 0; item < kItems; ++item) {
-    PrintAt(9 + item, 12, kLabels[std::size_t(item)]);
-    PrintAt(9 + item, 62, item == kDensity ? e.densityUnit : kUnits[std::size_t(item)]);
+    runtime::PrintAt(9 + item, 12, kLabels[std::size_t(item)]);
+    runtime::PrintAt(9 + item, 62, item == kDensity ? e.densityUnit : kUnits[std::size_t(item)]);
   }
 }
 
@@ -73,9 +74,9 @@ std::string FuelHeader(int n) { return " Fuel " + std::to_string(n + 1) + " "; }
 void EntryHeader(int n, bool shown) {
   const int col = FuelColumn(n) - 1;
   if (shown) runtime::Color(15, 1);
-  PrintAt(7, col, shown ? FuelHeader(n) : std::string(8, ' '));
+  runtime::PrintAt(7, col, shown ? FuelHeader(n) : std::string(8, ' '));
   runtime::Color(0, 11);
-  PrintAt(8, col, std::string(8, shown ? '\xC4' : ' '));
+  runtime::PrintAt(8, col, std::string(8, shown ? Cp437Char("─") : ' '));
 }
 
 // Shows an accepted entry and keeps its value (density in kg/l).
@@ -106,7 +107,7 @@ bool EnterFuels(EnergyEntries& e) {
       EntryHeader(n, true);
       f.unit = e.densityUnit;
     }
-    if (n > 0) PrintAt(f.row, FuelColumn(n), std::string(8, ' '));
+    if (n > 0) runtime::PrintAt(f.row, FuelColumn(n), std::string(8, ' '));
     if (EnterFieldText(f) == FieldEnd::Escaped) {
       EraseFieldRow(f);
       if (item > kDensity) {
@@ -130,23 +131,23 @@ bool EnterFuels(EnergyEntries& e) {
 }
 
 void PrintEnergyRow(int row, const std::string& label, const EnergyValue& v) {
-  PrintAt(row, 10, label + " \x10 ");
-  PrintAt(row, 18, runtime::FormatMask("##.###", v.mjPerKg));
-  PrintAt(row, 26, runtime::FormatMask("#####", v.btuPerLb));
-  PrintAt(row, 34, runtime::FormatMask("#####", v.kcalPerKg));
-  PrintAt(row, 45, runtime::FormatMask("#.###", v.dollarsPerGj));
-  PrintAt(row, 53, runtime::FormatMask("#.###", v.dollarsPerMBtu));
-  PrintAt(row, 61, runtime::FormatMask("##.###", v.dollarsPerMKcal));
+  runtime::PrintAt(row, 10, label + Cp437(" ► ").str());
+  runtime::PrintAt(row, 18, runtime::FormatMask("##.###", v.mjPerKg));
+  runtime::PrintAt(row, 26, runtime::FormatMask("#####", v.btuPerLb));
+  runtime::PrintAt(row, 34, runtime::FormatMask("#####", v.kcalPerKg));
+  runtime::PrintAt(row, 45, runtime::FormatMask("#.###", v.dollarsPerGj));
+  runtime::PrintAt(row, 53, runtime::FormatMask("#.###", v.dollarsPerMBtu));
+  runtime::PrintAt(row, 61, runtime::FormatMask("##.###", v.dollarsPerMKcal));
 }
 
 // A verdict box from row `top` to row `bottom` with the text in its top line.
 void VerdictBox(int top, int bottom, const std::string& text) {
-  PrintAt(top, 43, "\xDA\xB4" + text + "\xC3\xBF");
+  runtime::PrintAt(top, 43, Cp437("┌┤").str() + text + Cp437("├┐").str());
   for (int row = top + 1; row < bottom; ++row) {
-    PrintAt(row, 43, "\xB3");
-    PrintAt(row, 68, "\xB3");
+    runtime::PrintAt(row, 43, Cp437("│"));
+    runtime::PrintAt(row, 68, Cp437("│"));
   }
-  PrintAt(bottom, 43, "\xC0" + std::string(24, '\xC4') + "\xD9");
+  runtime::PrintAt(bottom, 43, Cp437Char("└") + std::string(24, Cp437Char("─")) + Cp437Char("┘"));
 }
 
 void ShowVerdict(Verdict v) {
@@ -181,18 +182,20 @@ void DiscountPlace(int n, Verdict v, int& row, int& col) {
 void ShowResults(screenkit::WindowSpec& w, const std::array<FuelInspection, kFuels>& fuels,
                  const std::array<FuelEnergy, kFuels>& energy) {
   DrawMainWindow(w, {8, 3, 72, 16, 4, " ISO 8217 ", " Esc To Cancel "});
-  PrintAt(2, 49, "\xB5" + std::string(13, ' ') + "\xC6");
+  runtime::PrintAt(2, 49, Cp437Char("╡") + std::string(13, ' ') + Cp437Char("╞"));
   runtime::Color(11, 0);
-  PrintAt(2, 50, " F2 TO PRINT ");
+  runtime::PrintAt(2, 50, " F2 TO PRINT ");
   runtime::Color(0, 11);
-  PrintAt(3, 11, "          Specific Energy            Fuel Energy Value");
-  PrintAt(4, 11, "       " + std::string(22, '\xC4') + "     " + std::string(22, '\xC4'));
+  runtime::PrintAt(3, 11, "          Specific Energy            Fuel Energy Value");
+  runtime::PrintAt(
+      4, 11,
+      "       " + std::string(22, Cp437Char("─")) + "     " + std::string(22, Cp437Char("─")));
   for (int n = 0; n < kFuels; ++n) {
     const int r = 5 + 4 * n;
     runtime::Color(15, 1);
-    PrintAt(r, 9, FuelHeader(n));
+    runtime::PrintAt(r, 9, FuelHeader(n));
     runtime::Color(0, 11);
-    PrintAt(r, 18, "MJ/kg  Btu/lb  KCal/kg     $/GJ   $/MBtu   $/KCal");
+    runtime::PrintAt(r, 18, "MJ/kg  Btu/lb  KCal/kg     $/GJ   $/MBtu   $/KCal");
     PrintEnergyRow(r + 1, "Gross", energy[std::size_t(n)].gross);
     PrintEnergyRow(r + 2, "  Net", energy[std::size_t(n)].net);
   }
@@ -207,8 +210,8 @@ void ShowResults(screenkit::WindowSpec& w, const std::array<FuelInspection, kFue
     float discount = DiscountToMatch(fuel.cost, lowest, energy[std::size_t(n)].net.mjPerKg);
     int row = 0, col = 0;
     DiscountPlace(n, verdict, row, col);
-    PrintAt(row, col, "      /T Discount To Match Value ");
-    PrintAt(row, col, runtime::FormatMask("$$#.##", discount));
+    runtime::PrintAt(row, col, "      /T Discount To Match Value ");
+    runtime::PrintAt(row, col, runtime::FormatMask("$$#.##", discount));
   }
 }
 

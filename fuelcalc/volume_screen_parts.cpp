@@ -1,8 +1,12 @@
 #include "fuelcalc/volume_screen_parts.h"
 
+#include "fuelcalc/calc_window_box.h"
+#include "platform/codepage437.h"
 #include "runtime/screen_text.h"
 
 namespace fuelcalc {
+
+using platform::Cp437Char;
 
 void DrawVolumeWindow(screenkit::WindowSpec& w, const std::string& title) {
   runtime::Color(0, 15);
@@ -17,25 +21,25 @@ void DrawVolumeWindow(screenkit::WindowSpec& w, const std::string& title) {
   w.shadow = 1;
   w.title = title;
   w.footer = " Esc To Cancel ";
-  screenkit::CalcWindowBox(w);
+  CalcWindowBox(w);
 }
 
 void VolumeHeadings(const std::string& prompt, int promptCol) {
   runtime::Color(0, 11);
-  PrintAt(3, 18, " API/ASTM-IP/ISO Petroleum Measurement Table ");
-  PrintAt(4, 18, std::string(45, '\xC4'));
-  PrintAt(5, promptCol, prompt);
+  runtime::PrintAt(3, 18, " API/ASTM-IP/ISO Petroleum Measurement Table ");
+  runtime::PrintAt(4, 18, std::string(45, Cp437Char("─")));
+  runtime::PrintAt(5, promptCol, prompt);
 }
 
 void ResultHeadings() {
   runtime::Color(0, 11);
-  PrintAt(10, 24, "Volume Correction Factor & Tonnes");
-  PrintAt(11, 18, std::string(45, '\xC4'));
+  runtime::PrintAt(10, 24, "Volume Correction Factor & Tonnes");
+  runtime::PrintAt(11, 18, std::string(45, Cp437Char("─")));
 }
 
 void CloseResults() {
   runtime::Color(0, 11);
-  PrintAt(17, 15, std::string(20, '\xCD'));
+  runtime::PrintAt(17, 15, std::string(20, Cp437Char("═")));
 }
 
 void RunVolumeScreen(const VolumeScreenSpec& spec, std::span<NumberField> fields) {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuelcalc/blending_screen.h"
 #include "fuelcalc/fuel_screens.h"
-#include "fuelcalc/viscosity_blending.h"
 #include "fuelcalc/volume_screens.h"
 #include "fuzzing/screen_fuzz.h"
 #include "platform/machine.h"

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "convert/conversion_screen.h"
 #include "fuzzing/screen_fuzz.h"
 #include "platform/machine.h"
 #include "runtime/failure.h"
 #include "screenkit/program_run.h"
+#include "zelconv/conversion_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     screenkit::RunScreenProgram("", [&] {
       try {
-        convert::ShowConversionScreen(screen);
+        zelconv::ShowConversionScreen(screen);
       } catch (const runtime::Failure& f) {
         FUZZ_CHECK(f.kind() == runtime::FailureKind::Overflow);
       }

@@ -11,7 +11,7 @@
 
 #include "fuzzing/check.h"
 #include "runtime/failure.h"
-#include "shell/screen_image.h"
+#include "zel14/screen_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/zel-fuzz-image-" + std::to_string(::getpid());
@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     return 0;
   }
-  shell::ImageBuffer image;
+  zel14::ImageBuffer image;
   image.fill(0xA5A5);
   bool failed = false;
   try {
-    shell::LoadScreenImage(path, image);
+    zel14::LoadScreenImage(path, image);
   } catch (const runtime::Failure& f) {
     FUZZ_CHECK(f.kind() == runtime::FailureKind::InputPastEndOfFile);
     failed = true;

@@ -29,7 +29,7 @@
 #include "runtime/screen_text.h"
 #include "screenkit/program_run.h"
 #include "screenkit/wallpaper.h"
-#include "viewer/view_file.h"
+#include "zelview/view_file.h"
 
 using platform::headless::HeadlessBackend;
 using platform::headless::Script;
@@ -202,13 +202,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string name = path;
     runtime::Locate(kTop, kLeft);
     try {
-      viewer::ViewFile(name, width, rows, attr, filter, state);
+      zelview::ViewFile(name, width, rows, attr, filter, state);
       viewing = false;
     } catch (const platform::headless::ScriptExhausted&) {
       atEnd = true;
       backend.Check();
       int16_t free = 5;
-      viewer::ViewFile(name, width, rows, attr, filter, free);
+      zelview::ViewFile(name, width, rows, attr, filter, free);
     }
     FUZZ_CHECK(FrameCells(backend, rows, width) == before);
   });

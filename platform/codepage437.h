@@ -82,4 +82,13 @@ consteval Cp437Text<N> Cp437(const char (&utf8)[N]) {
   return out;
 }
 
+// One glyph as its CP437 byte, converted at compile time: Cp437Char("═") is
+// CDh, so a rule of n of them is std::string(n, Cp437Char("═")).
+template <std::size_t N>
+consteval char Cp437Char(const char (&utf8)[N]) {
+  Cp437Text<N> text = Cp437(utf8);
+  if (text.size != 1) throw "not one glyph";
+  return text.bytes[0];
+}
+
 }  // namespace platform

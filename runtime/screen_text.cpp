@@ -122,6 +122,17 @@ void Print(std::string_view text, bool lineEnd) {
   Program().pendingWrap = pending;
 }
 
+void PrintAt(int row, int col, std::string_view text, bool lineEnd) {
+  Locate(row, col);
+  Print(text, lineEnd);
+}
+
+void PrintAt(int row, int col, int foreground, int background, std::string_view text,
+             bool lineEnd) {
+  Color(foreground, background);
+  PrintAt(row, col, text, lineEnd);
+}
+
 void Cls() {
   platform::Video& v = Screen();
   int page = v.ActivePage();

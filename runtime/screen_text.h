@@ -30,6 +30,11 @@ void CursorShape(int start, int stop);
 // column 1 of the next row, scrolling the screen up at the last row. Filling
 // the last cell of the screen without a line end does not scroll.
 void Print(std::string_view text, bool lineEnd = true);
+// Locate(row, col), then Print(text, lineEnd): a text put at a place, with no
+// line end unless asked. The second form sets the print colours first.
+void PrintAt(int row, int col, std::string_view text, bool lineEnd = false);
+void PrintAt(int row, int col, int foreground, int background, std::string_view text,
+             bool lineEnd = false);
 // The whole screen blank in the current colours, cursor at the top left.
 void Cls();
 

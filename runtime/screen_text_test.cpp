@@ -53,6 +53,25 @@ TEST_F(ScreenText, LastCellWithoutLineEndDoesNotScroll) {
   EXPECT_EQ(CursorRow(), 25);
 }
 
+TEST_F(ScreenText, PrintAtPutsTheTextAtItsPlace) {
+  Color(14, 1);
+  PrintAt(25, 79, "yz");  // the last cell: neither this nor the move away scrolls
+  PrintAt(2, 5, "Fuel");
+  EXPECT_EQ(backend.Row(25).substr(78), "yz");
+  EXPECT_EQ(backend.Row(2).substr(3, 6), " Fuel ");
+  EXPECT_EQ(backend.Attr(2, 5), 0x1E);
+  EXPECT_EQ(CursorRow(), 2);
+  EXPECT_EQ(CursorCol(), 9);
+
+  PrintAt(2, 5, 15, 4, "ab", true);  // colours first; the line end goes to the next row
+  EXPECT_EQ(backend.Row(2).substr(4, 4), "abel");
+  EXPECT_EQ(backend.Attr(2, 6), 0x4F);
+  EXPECT_EQ(backend.Attr(2, 7), 0x1E);
+  EXPECT_EQ(CursorRow(), 3);
+  EXPECT_EQ(CursorCol(), 1);
+  EXPECT_THROW(PrintAt(26, 1, "x"), Failure);
+}
+
 TEST_F(ScreenText, OutOfRangeArgumentsAreIllegalFunctionCalls) {
   for (auto [row, col] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}}) {
     try {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/run_scope.h"
@@ -80,6 +81,14 @@ void PrintTextBlockOnPage(std::vector<std::string>& lines, int first, int16_t& c
                           int16_t& fromCol, int16_t& width, int16_t& attr, int16_t& page);
 // Overwrites S in place with LEN(S) characters of page 0 from (Row, Col) on.
 void ReadScreenText(int16_t& row, int16_t& col, std::string& s);
+
+// ---- Texts at a place (for the programs' drawing: arguments by value) ----
+
+// Moves the text cursor of the active page to (row, col) (runtime's Locate)
+// and writes `s` there as PrintAttr does; the cursor stays at (row, col).
+void PutText(int row, int col, std::string_view s, int16_t attr);
+// The same through PrintAttrActive.
+void PutTextActive(int row, int col, std::string_view s, int16_t attr);
 
 // ---- Rectangles (inclusive cell coordinates) ----
 

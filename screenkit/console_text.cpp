@@ -1,6 +1,7 @@
 // Text writers: strings with an attribute at the cursor or at a given cell,
 // blocks of text lines, and reading characters back off the screen.
 #include "platform/machine.h"
+#include "runtime/screen_text.h"
 #include "screenkit/console.h"
 #include "screenkit/console_internal.h"
 
@@ -56,6 +57,18 @@ void PrintAttrActive(std::string& s, int16_t& attr) {
   MouseHide();
   PrintAtCursor(s, attr, 0xFF);
   MouseShow();
+}
+
+void PutText(int row, int col, std::string_view s, int16_t attr) {
+  runtime::Locate(row, col);
+  std::string text(s);
+  PrintAttr(text, attr);
+}
+
+void PutTextActive(int row, int col, std::string_view s, int16_t attr) {
+  runtime::Locate(row, col);
+  std::string text(s);
+  PrintAttrActive(text, attr);
 }
 
 void PrintAttrAt(std::string& s, int16_t& attr, int16_t& monitor, int16_t& row, int16_t& col) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/failure.h"
 #include "screenkit/console.h"
 #include "screenkit/console_test_bench.h"
 
@@ -75,6 +76,24 @@ TEST_F(Text, PrintAttrTakesTheActivePagesCursorButWritesPageZero) {
   EXPECT_EQ(bench.Attr(1, 7, 21), 0x1E);
   EXPECT_EQ(bench.Chars(0, 7, 20, 2), "P0");
   EXPECT_EQ(bench.pc().mouse().ShowCounter(), 0);
+}
+
+TEST_F(Text, PutTextMovesTheCursorThereAndWritesAsPrintAttr) {
+  bench.Fill(1, '-', 0x07);
+  bench.ActivePage(1);
+  PutText(7, 20, "P0", 0x1E);
+  EXPECT_EQ(bench.Chars(0, 7, 19, 4), ".P0.");
+  EXPECT_EQ(bench.Attr(0, 7, 21), 0x1E);
+  EXPECT_EQ(bench.Chars(1, 7, 20, 2), "--");
+  EXPECT_EQ(bench.backend.CursorRow(), 7);
+  EXPECT_EQ(bench.backend.CursorCol(), 20);
+
+  PutTextActive(9, 3, "P1", 0x1E);
+  EXPECT_EQ(bench.Chars(1, 9, 3, 2), "P1");
+  EXPECT_EQ(bench.Chars(0, 9, 3, 2), "..");
+  EXPECT_EQ(bench.backend.CursorRow(), 9);
+  EXPECT_EQ(bench.backend.CursorCol(), 3);
+  EXPECT_THROW(PutText(26, 1, "x", 0x1E), runtime::Failure);
 }
 
 TEST(PrintAttrAt, MonitorChoosesTheVideoMemory) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/codepage437.h"
 #include "runtime/failure.h"
 #include "runtime/screen_text.h"
 #include "screenkit/console.h"
@@ -10,17 +11,13 @@ namespace screenkit {
 
 namespace {
 
+using platform::Cp437Char;
+
 MsgBoxState processState;
 MsgBoxState* current = &processState;
 
 constexpr std::size_t kMaxLines = 23;
 constexpr uint8_t kShadowAttr = 0x08;
-
-// Writes `s` at (row, col) of the active page through the cursor.
-void PutAt(int row, int col, std::string s, int16_t attr) {
-  runtime::Locate(row, col);
-  PrintAttrActive(s, attr);
-}
 
 void Shade(int16_t top, int16_t left, int16_t bottom, int16_t right) {
   int16_t attr = kShadowAttr;
@@ -78,13 +75,15 @@ void MsgBox(std::string& text, int16_t& width, ScreenConfig& cfg) {
 
   const int w = width;
   const int c = 40 - (w + 4) / 2;
-  const std::string rule(std::size_t(w + 2), '\xCD');    // ═
-  PutAt(row, c, '\xC9' + rule + '\xBB', cfg.frameAttr);  // ╔ ╗
+  const std::string rule(std::size_t(w + 2), Cp437Char("═"));
+  PutTextActive(row, c, Cp437Char("╔") + rule + Cp437Char("╗"), cfg.frameAttr);
   for (int i = 1; i <= n; ++i) {
-    PutAt(row + i, c, '\xBA' + std::string(std::size_t(w + 2), ' ') + '\xBA', cfg.frameAttr);
-    PutAt(row + i, c + 2, lines[std::size_t(i - 1)], cfg.textAttr);
+    PutTextActive(row + i, c,
+                  Cp437Char("║") + std::string(std::size_t(w + 2), ' ') + Cp437Char("║"),
+                  cfg.frameAttr);
+    PutTextActive(row + i, c + 2, lines[std::size_t(i - 1)], cfg.textAttr);
   }
-  PutAt(row + n + 1, c, '\xC8' + rule + '\xBC', cfg.frameAttr);  // ╚ ╝
+  PutTextActive(row + n + 1, c, Cp437Char("╚") + rule + Cp437Char("╝"), cfg.frameAttr);
   Shade(int16_t(row + 1), int16_t(c + w + 4), int16_t(row + n + 1), int16_t(c + w + 5));
   Shade(int16_t(row + n + 2), int16_t(c + 2), int16_t(row + n + 2), int16_t(c + w + 5));
   s.shown = 1;

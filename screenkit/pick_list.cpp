@@ -60,12 +60,6 @@ void PutOnMonitor(int16_t row, int16_t col, std::string text, int16_t attr, int1
   PrintAttrAt(text, attr, monitor, row, col);
 }
 
-// Moves the cursor to (row, col) and writes there on the active page.
-void LocateAndPrintActive(int16_t row, int16_t col, std::string text, int16_t attr) {
-  runtime::Locate(row, col);
-  PrintAttrActive(text, attr);
-}
-
 void Paint(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t attr) {
   PaintAttrActive(top, left, bottom, right, attr);
 }
@@ -87,8 +81,8 @@ void DrawBar(Menu& m) {
     double q = double(m.choice) / double(s.count - 1);
     int16_t thumb = int16_t(s.first + 1 + int(q * (s.height - 3)));
     if (thumb != s.thumbRow) {
-      if (s.thumbRow != 0) LocateAndPrintActive(s.thumbRow, s.right, kTrack.str(), s.scrollAttr);
-      LocateAndPrintActive(thumb, s.right, kThumb.str(), m.cfg.frameAttr);
+      if (s.thumbRow != 0) PutTextActive(s.thumbRow, s.right, kTrack, s.scrollAttr);
+      PutTextActive(thumb, s.right, kThumb, m.cfg.frameAttr);
       s.thumbRow = thumb;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "platform/codepage437.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/machine.h"
 #include "runtime/program.h"
 #include "runtime/screen_text.h"
@@ -16,6 +17,7 @@ namespace screenkit {
 namespace {
 
 using platform::headless::HeadlessBackend;
+using platform::headless::Repeat;
 using platform::headless::Script;
 using platform::headless::ScriptExhausted;
 
@@ -34,12 +36,6 @@ std::vector<std::string> Items(int n = 18) {
   return items;
 }
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
-
 constexpr double kNoon = 12 * 3600.0;
 
 // One run of a menu program on the test PC: a screen of "x" in 70h, the main
@@ -50,7 +46,7 @@ struct Bench {
   runtime::ProgramScope run{""};
   ConsoleScope console;
   PickListScope picks;
-  ScreenConfig cfg = MakeScreenConfig(7, false, MenuFamily::HubAndSpecs);
+  ScreenConfig cfg = MakeScreenConfig(7, false, SpareColours::Mixed);
   std::vector<std::string> items = Items();
   int16_t choice = 12, maxLen = 14, boxBot = 20, action = 0;
   std::string key = "?";

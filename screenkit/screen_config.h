@@ -20,10 +20,11 @@ struct ScreenConfig {
   int16_t cursorLine = 0;
 };
 
-// The two families of menu programs, whose spare colour attributes differ.
-enum class MenuFamily {
-  HubAndSpecs,        // Zel14 and ZelSPECS
-  ConvertAndSafety,   // ZelCONV and ZelMSDS
+// The two sets of spare attributes a colour screen can carry; no component
+// reads them, but they are part of the record.
+enum class SpareColours {
+  Mixed,         // 34h, 40h and 0Eh
+  YellowOnBlue,  // 1Eh throughout
 };
 
 // Whether an adapter code counts as colour.
@@ -33,10 +34,10 @@ bool HasMonoSwitch(std::string_view upperTail);
 
 // The record for an adapter code: the colour set when the adapter is colour
 // and `mono` is false, else the monochrome set.
-ScreenConfig MakeScreenConfig(int16_t adapterCode, bool mono, MenuFamily family);
+ScreenConfig MakeScreenConfig(int16_t adapterCode, bool mono, SpareColours spare);
 
 // A menu program's start-up: resets the mouse driver, detects the adapter and
 // builds the record from it and the command tail of the running program.
-ScreenConfig MenuStartup(MenuFamily family);
+ScreenConfig MenuStartup(SpareColours spare);
 
 }  // namespace screenkit

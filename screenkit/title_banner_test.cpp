@@ -31,35 +31,35 @@ struct Banner : testing::Test {
   }
 };
 
-TEST_F(Banner, Specifications) {
-  SpecsBanner();
-  EXPECT_EQ(backend.Char(3, 14), 0xD5);
-  EXPECT_EQ(backend.Char(3, 66), 0xB8);
-  EXPECT_EQ(Cut(4, 19, 60), " INTERNATIONAL MARINE FUEL SPECIFICATIONS ");
-  EXPECT_EQ(Cut(5, 48, 63), "╡  August 1995 ╞");
-  EXPECT_EQ(ShadowSpan(4), std::make_pair(67, 67));
-  EXPECT_EQ(ShadowSpan(6), std::make_pair(16, 67));
+TEST_F(Banner, BoxTextsAndBlockShadow) {
+  constexpr auto tag = platform::Cp437("╡ 1995 ╞");
+  const BannerText texts[] = {{4, 30, 15, 4, " A TITLE "}, {5, 48, 14, 1, tag}};
+  TitleBanner({15, 65, 4, BlockShadow(1, 2), 0, texts});
+  EXPECT_EQ(Cut(3, 14, 16), "╒══");
+  EXPECT_EQ(Cut(3, 65, 66), "═╕");
+  EXPECT_EQ(Cut(4, 14, 39), "│" + std::string(15, ' ') + " A TITLE " + " ");
+  EXPECT_EQ(backend.Attr(4, 20), 0x4F);  // the box's interior
   EXPECT_EQ(backend.Attr(4, 30), 0x4F);
+  EXPECT_EQ(Cut(5, 46, 57), "══╡ 1995 ╞══");
+  EXPECT_EQ(backend.Attr(5, 48), 0x1E);
+  EXPECT_EQ(backend.Attr(5, 47), 0x4F);
+  // The shadow from column 16, 52 cells wide, on rows 4 to 6; the box covers it but for column 67.
+  EXPECT_EQ(ShadowSpan(4), std::make_pair(67, 67));
+  EXPECT_EQ(ShadowSpan(5), std::make_pair(67, 67));
+  EXPECT_EQ(ShadowSpan(6), std::make_pair(16, 67));
 }
 
-TEST_F(Banner, Conversions) {
-  ConvBanner();
-  EXPECT_EQ(backend.Char(3, 23), 0xD5);
-  EXPECT_EQ(backend.Char(5, 55), 0xBE);
-  EXPECT_EQ(Cut(4, 28, 50), "MEASUREMENT CONVERSIONS");
-  EXPECT_EQ(ShadowSpan(5), std::make_pair(56, 57));
-  EXPECT_EQ(ShadowSpan(6), std::make_pair(25, 57));
-}
-
-TEST_F(Banner, SafetyData) {
-  MsdsBanner();
-  EXPECT_EQ(backend.Char(3, 11), 0xD5);
-  EXPECT_EQ(backend.Char(3, 69), 0xB8);
-  EXPECT_EQ(Cut(4, 18, 60), " ZELVA MARINE PRODUCT HEALTH & SAFETY DATA ");
-  EXPECT_EQ(backend.Attr(4, 18), 0x2F);
-  EXPECT_EQ(ShadowSpan(4), std::make_pair(70, 71));
-  EXPECT_EQ(ShadowSpan(6), std::make_pair(14, 71));
-  EXPECT_EQ(Cut(5, 45, 50), "══════");  // no date tag
+TEST_F(Banner, ShadePaintedUnderTheBoxLeavesTheBackdropsWords) {
+  const std::string row6 = Cut(6, 1, 80);
+  const BannerText texts[] = {{4, 22, 15, 4, " NAME "}};
+  TitleBanner({20, 60, 4, {}, 0x08, texts});
+  EXPECT_EQ(Cut(4, 19, 28), "│" + std::string(2, ' ') + " NAME " + " ");
+  // One row down and two columns right of the frame (rows 3-5, columns 19-61).
+  for (int col : {62, 63}) EXPECT_EQ(backend.Attr(4, col), 0x08) << col;
+  for (int col = 21; col <= 63; ++col) EXPECT_EQ(backend.Attr(6, col), 0x08) << col;
+  for (int col : {20, 64}) EXPECT_EQ(backend.Attr(6, col), 0x70) << col;
+  EXPECT_EQ(Cut(6, 1, 80), row6);
+  EXPECT_EQ(ShadowSpan(6), std::make_pair(0, 0));
 }
 
 }  // namespace

@@ -1,22 +1,31 @@
 #include "screenkit/window_box.h"
 
+#include "platform/codepage437.h"
 #include "runtime/screen_text.h"
 
 namespace screenkit {
 
 namespace {
 
+using platform::Cp437;
+using platform::Cp437Char;
+
 struct FrameChars {
   char topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight, leftTee, rightTee;
 };
 
+// The eight glyphs in the order of FrameChars.
+constexpr FrameChars Frame(std::string_view g) {
+  return {g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7]};
+}
+
 // Styles 1 to 4: single; double; double vertical with single horizontal;
 // single vertical with double horizontal.
 constexpr FrameChars kStyles[4] = {
-    {'\xDA', '\xC4', '\xBF', '\xB3', '\xC0', '\xD9', '\xB4', '\xC3'},
-    {'\xC9', '\xCD', '\xBB', '\xBA', '\xC8', '\xBC', '\xB5', '\xC6'},
-    {'\xD6', '\xC4', '\xB7', '\xBA', '\xD3', '\xBD', '\xB4', '\xC3'},
-    {'\xD5', '\xCD', '\xB8', '\xB3', '\xD4', '\xBE', '\xB5', '\xC6'},
+    Frame(Cp437("┌─┐│└┘┤├")),
+    Frame(Cp437("╔═╗║╚╝╡╞")),
+    Frame(Cp437("╓─╖║╙╜┤├")),
+    Frame(Cp437("╒═╕│╘╛╡╞")),
 };
 
 // Sets tee + text + tee into `line` from 1-based position `pos`, cut at its end.
@@ -26,12 +35,6 @@ void SetInto(std::string& line, int pos, const std::string& text, const FrameCha
     std::size_t at = std::size_t(pos - 1) + i;
     if (at < line.size()) line[at] = piece[i];
   }
-}
-
-// Moves the cursor to (row, col) and prints there in the print colours, no line end.
-void LocateAndPrint(int row, int col, const std::string& text) {
-  runtime::Locate(row, col);
-  runtime::Print(text, false);
 }
 
 }  // namespace
@@ -53,25 +56,20 @@ void WindowBox(WindowSpec& w, int titlePos, int footerPos, ShadowForm shadow) {
     if (shadow.kind == ShadowForm::Kind::Left) {
       runtime::Color(0, 0);
       std::string run(w.right - w.left + 3, ' ');
-      for (int row = w.top; row <= w.bottom + 2; ++row) LocateAndPrint(row, w.left - 3, run);
+      for (int row = w.top; row <= w.bottom + 2; ++row) runtime::PrintAt(row, w.left - 3, run);
       w.shadow = 0;
     } else if (shadow.kind == ShadowForm::Kind::Block) {
       runtime::Color(0, 15);
-      std::string run(w.right - w.left + shadow.extra, '\xDB');
+      std::string run(w.right - w.left + shadow.extra, Cp437Char("█"));
       for (int row = w.top; row <= w.bottom + 2; ++row)
-        LocateAndPrint(row, w.left + shadow.start, run);
+        runtime::PrintAt(row, w.left + shadow.start, run);
     }
   }
 
   runtime::Color(w.fg, w.bg);
-  LocateAndPrint(w.top - 1, w.left - 1, top);
-  for (int row = w.top; row <= w.bottom; ++row) LocateAndPrint(row, w.left - 1, middle);
-  LocateAndPrint(w.bottom + 1, w.left - 1, bottom);
-}
-
-void CalcWindowBox(WindowSpec& w) {
-  WindowBox(w, 2, 2, kLeftShadow);
-  runtime::Color(7, 0);
+  runtime::PrintAt(w.top - 1, w.left - 1, top);
+  for (int row = w.top; row <= w.bottom; ++row) runtime::PrintAt(row, w.left - 1, middle);
+  runtime::PrintAt(w.bottom + 1, w.left - 1, bottom);
 }
 
 }  // namespace screenkit

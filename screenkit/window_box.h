@@ -35,8 +35,4 @@ constexpr ShadowForm BlockShadow(int start, int extra) {
 // title's and the footer's left tee go.
 void WindowBox(WindowSpec& w, int titlePos, int footerPos, ShadowForm shadow);
 
-// The calculation screens' windows: title and footer at position 2, the left
-// shadow, and the print colours 7 on 0 afterwards.
-void CalcWindowBox(WindowSpec& w);
-
 }  // namespace screenkit

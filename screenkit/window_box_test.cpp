@@ -4,6 +4,7 @@
 
 #include "platform/codepage437.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/program_bench.h"
 #include "platform/machine.h"
 #include "runtime/program.h"
 #include "runtime/screen_text.h"
@@ -13,11 +14,7 @@
 namespace screenkit {
 namespace {
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
+using platform::headless::Repeat;
 
 struct Screen : testing::Test {
   platform::headless::HeadlessBackend backend;
@@ -26,11 +23,11 @@ struct Screen : testing::Test {
   std::string Cut(int row, int from, int to) { return backend.Cut(row, from, to); }
 };
 
-TEST_F(Screen, CalculationWindowWithItsLeftShadow) {
+TEST_F(Screen, LeftShadowFallsToTheLowerLeft) {
   runtime::Color(7, 7);
   runtime::Cls();
   WindowSpec w{25, 21, 55, 21, 15, 1, 4, 1, "", ""};
-  CalcWindowBox(w);
+  WindowBox(w, 2, 2, kLeftShadow);
   EXPECT_EQ(Cut(20, 24, 56), "╒" + Repeat("═", 31) + "╕");
   EXPECT_EQ(Cut(21, 24, 56), "│" + std::string(31, ' ') + "│");
   EXPECT_EQ(backend.Char(22, 24), 0xD4);
@@ -43,8 +40,6 @@ TEST_F(Screen, CalculationWindowWithItsLeftShadow) {
   EXPECT_EQ(backend.Attr(23, 55), 0x77);
   EXPECT_EQ(backend.Attr(21, 21), 0x77);
   EXPECT_EQ(w.shadow, 0);
-  EXPECT_EQ(runtime::Program().foreground, 7);
-  EXPECT_EQ(runtime::Program().background, 0);
 }
 
 TEST_F(Screen, TitleAndFooterAreSetInOnlyWhenTheTitleFits) {
@@ -60,7 +55,7 @@ TEST_F(Screen, TitleAndFooterAreSetInOnlyWhenTheTitleFits) {
   };
   for (const Case& c : cases) {
     WindowSpec w{10, 5, 49, 6, 0, 7, 1, 0, c.title, c.footer};  // 40 wide
-    CalcWindowBox(w);
+    WindowBox(w, 2, 2, kLeftShadow);
     EXPECT_EQ(Cut(4, 9, 24), c.top) << c.title;
     EXPECT_EQ(Cut(7, 9, 24), c.bottom) << c.title;
   }
@@ -99,27 +94,28 @@ TEST(ScreenConfigTest, ColourAndMonochromeSets) {
     int16_t frame, text, bar, cursorLine;
   };
   const Case cases[] = {
-      {3, false, 0x31, 0x30, 0x1F, 7},  {3, true, 0x70, 0x70, 0x0F, 7},
-      {1, false, 0x70, 0x70, 0x0F, 12}, {2, false, 0x70, 0x70, 0x0F, 12},
-      {4, false, 0x70, 0x70, 0x0F, 7},  {10, false, 0x70, 0x70, 0x0F, 12},
+      {3, false, 0x31, 0x30, 0x1F, 7},   {3, true, 0x70, 0x70, 0x0F, 7},
+      {1, false, 0x70, 0x70, 0x0F, 12},  {2, false, 0x70, 0x70, 0x0F, 12},
+      {4, false, 0x70, 0x70, 0x0F, 7},   {10, false, 0x70, 0x70, 0x0F, 12},
       {11, false, 0x31, 0x30, 0x1F, 12}, {5, false, 0x31, 0x30, 0x1F, 7},
       {6, false, 0x31, 0x30, 0x1F, 12},
   };
   for (const Case& c : cases) {
-    ScreenConfig s = MakeScreenConfig(c.code, c.mono, MenuFamily::HubAndSpecs);
+    ScreenConfig s = MakeScreenConfig(c.code, c.mono, SpareColours::Mixed);
     EXPECT_EQ(s.adapterCode, c.code);
     EXPECT_EQ(s.frameAttr, c.frame) << c.code;
     EXPECT_EQ(s.textAttr, c.text) << c.code;
     EXPECT_EQ(s.barAttr, c.bar) << c.code;
     EXPECT_EQ(s.cursorLine, c.cursorLine) << c.code;
   }
-  ScreenConfig hub = MakeScreenConfig(7, false, MenuFamily::HubAndSpecs);
-  ScreenConfig conv = MakeScreenConfig(7, false, MenuFamily::ConvertAndSafety);
-  EXPECT_EQ((std::array{hub.spareAttr1, hub.spareAttr2, hub.spareAttr3, hub.spareAttr4}),
+  ScreenConfig mixed = MakeScreenConfig(7, false, SpareColours::Mixed);
+  ScreenConfig yellow = MakeScreenConfig(7, false, SpareColours::YellowOnBlue);
+  EXPECT_EQ((std::array{mixed.spareAttr1, mixed.spareAttr2, mixed.spareAttr3, mixed.spareAttr4}),
             (std::array<int16_t, 4>{0x30, 0x34, 0x40, 0x0E}));
-  EXPECT_EQ((std::array{conv.spareAttr1, conv.spareAttr2, conv.spareAttr3, conv.spareAttr4}),
-            (std::array<int16_t, 4>{0x30, 0x1E, 0x1E, 0x1E}));
-  ScreenConfig mono = MakeScreenConfig(1, false, MenuFamily::ConvertAndSafety);
+  EXPECT_EQ(
+      (std::array{yellow.spareAttr1, yellow.spareAttr2, yellow.spareAttr3, yellow.spareAttr4}),
+      (std::array<int16_t, 4>{0x30, 0x1E, 0x1E, 0x1E}));
+  ScreenConfig mono = MakeScreenConfig(1, false, SpareColours::YellowOnBlue);
   EXPECT_EQ((std::array{mono.spareAttr1, mono.spareAttr2, mono.spareAttr3, mono.spareAttr4}),
             (std::array<int16_t, 4>{0x70, 0x70, 0x50, 0x07}));
 }

@@ -1,6 +1,6 @@
 // For tests that work with files: a fresh folder named after the running
 // test, made the current directory for the fixture's lifetime and removed
-// afterwards; a text repeated, for expected rows; and a sparse file.
+// afterwards; and a sparse file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,12 +35,6 @@ class TestFolder {
  private:
   std::filesystem::path previous_, path_;
 };
-
-inline std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  while (n-- > 0) out += s;
-  return out;
-}
 
 // Writes the file `name`: `head`, then `tail` from byte `at` on; the bytes
 // between are NULs that take no room on the disk, so a test can have a file

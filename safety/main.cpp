@@ -1,7 +1,0 @@
-// ZelMSDS, the health and safety data sheets of the suite, on the terminal.
-#include "platform/terminal/run_on_terminal.h"
-#include "safety/zelmsds.h"
-
-int main(int argc, char** argv) {
-  return platform::terminal::RunOnTerminal(argc, argv, safety::SafetyDataMain);
-}

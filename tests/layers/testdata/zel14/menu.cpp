@@ -1,0 +1,2 @@
+#include "fuelcalc/fuel_screens.h"
+#include "runtime/real.h"

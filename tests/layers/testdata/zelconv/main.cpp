@@ -1,0 +1,2 @@
+#include "platform/terminal/run_on_terminal.h"
+#include "zelconv/zelconv.h"

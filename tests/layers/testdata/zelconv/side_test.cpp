@@ -1,0 +1,2 @@
+#include "platform/headless/headless_backend.h"
+#include "side.h"

@@ -1,7 +1,0 @@
-// Zelview, the document viewer of the suite, on the terminal.
-#include "platform/terminal/run_on_terminal.h"
-#include "viewer/zelview.h"
-
-int main(int argc, char** argv) {
-  return platform::terminal::RunOnTerminal(argc, argv, viewer::ZelviewMain);
-}
