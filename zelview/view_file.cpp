@@ -92,15 +92,10 @@ void SetUp(Window& w, int16_t width, int16_t rows, int16_t attr, int16_t filter)
   screenkit::ClearRect(top, left, bottom, right, attr);
 }
 
-std::string Repeat(std::string_view piece, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += piece;
-  return out;
-}
-
 void DrawFrame(const Window& w) {
-  screenkit::PutText(w.top, w.left,
-                     Cp437("╔").str() + Repeat(Cp437("═"), w.width) + Cp437("╗").str(), w.attr);
+  screenkit::PutText(
+      w.top, w.left,
+      Cp437Char("╔") + std::string(std::size_t(w.width), Cp437Char("═")) + Cp437Char("╗"), w.attr);
   // The title cell and its label stand at fixed places of the screen.
   runtime::PrintAt(4, 33, 0, 11, Cp437("╡             ╞"));
   runtime::PrintAt(4, 34, 11, 0, " F2 TO PRINT ");
