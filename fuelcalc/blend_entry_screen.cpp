@@ -4,7 +4,6 @@
 
 #include "fuelcalc/blend_screen_parts.h"
 #include "fuelcalc/calc_screen.h"
-#include "fuelcalc/calc_window_box.h"
 #include "fuelcalc/volume_screen_parts.h"
 #include "platform/codepage437.h"
 #include "platform/machine.h"
@@ -93,20 +92,8 @@ bool EnterComponent(BlendData& d, const char* heading, Fields& fields,
 
 void BlendWindow(screenkit::WindowSpec& w, int left, int top, int right, int bottom,
                  const std::string& title, const std::string& footer) {
-  runtime::Color(0, 15);
-  runtime::Cls();
-  w.left = int16_t(left);
-  w.top = int16_t(top);
-  w.right = int16_t(right);
-  w.bottom = int16_t(bottom);
-  w.fg = 0;
-  w.bg = 11;
-  w.style = 4;
-  w.shadow = 1;
-  w.title = title;
-  w.footer = footer;
-  CalcWindowBox(w);
-  runtime::Color(0, 11);
+  DrawMainWindow(w,
+                 {int16_t(left), int16_t(top), int16_t(right), int16_t(bottom), 4, title, footer});
 }
 
 void BlendSeparator(int row) { runtime::PrintAt(row, 19, Separator(41)); }

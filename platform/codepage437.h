@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// The glyph of every byte.
+// The glyph of every byte, sixteen a line.
+// clang-format off
 inline constexpr std::array<char32_t, 256> kGlyphs = {
     // 00h-1Fh: the IBM symbols
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -33,7 +34,7 @@ inline constexpr std::array<char32_t, 256> kGlyphs = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
-
+// clang-format on
 
 // The Unicode character shown for a CP437 byte (00h shows as a blank).
 char32_t Cp437ToUnicode(uint8_t byte);

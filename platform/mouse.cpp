@@ -127,9 +127,17 @@ void Mouse::Interrupt(Regs& r, std::span<uint8_t> buffer) {
       break;
     case 22:  // save the state (press counts included) into the buffer
       if (buffer.size() >= StateSize()) {
-        State s{int16_t(showCounter_), int16_t(x_), int16_t(y_), uint16_t(buttons_),
-                int16_t(minX_), int16_t(maxX_), int16_t(minY_), int16_t(maxY_),
-                screenMask_, pointerMask_, {log_[0], log_[1], log_[2]}};
+        State s{int16_t(showCounter_),
+                int16_t(x_),
+                int16_t(y_),
+                uint16_t(buttons_),
+                int16_t(minX_),
+                int16_t(maxX_),
+                int16_t(minY_),
+                int16_t(maxY_),
+                screenMask_,
+                pointerMask_,
+                {log_[0], log_[1], log_[2]}};
         std::memcpy(buffer.data(), &s, sizeof s);
       }
       break;
@@ -152,8 +160,7 @@ void Mouse::Interrupt(Regs& r, std::span<uint8_t> buffer) {
         for (int b = 0; b < kButtons; ++b) log_[b] = s.log[b];
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -13,9 +13,7 @@ namespace {
 
 platform::Video& Screen() { return platform::PC().video(); }
 
-void Position(int& row, int& col) {
-  Screen().CursorPosition(Screen().ActivePage(), row, col);
-}
+void Position(int& row, int& col) { Screen().CursorPosition(Screen().ActivePage(), row, col); }
 
 void SetPosition(int row, int col) {
   Screen().SetCursorPosition(Screen().ActivePage(), row, col);

@@ -1,5 +1,8 @@
 // Rectangles of cells: clearing, painting, frames, scrolling, saving and
 // restoring, and copying out of a screen image.
+#include <array>
+
+#include "platform/codepage437.h"
 #include "platform/machine.h"
 #include "screenkit/console.h"
 #include "screenkit/console_internal.h"
@@ -101,14 +104,12 @@ void PaintAttrOnPage(int16_t& top, int16_t& left, int16_t& bottom, int16_t& righ
 void DrawFrame(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t& style,
                int16_t& attr, int16_t& page) {
   // horizontal, vertical, top left, top right, bottom left, bottom right
-  static constexpr uint8_t kStyles[4][6] = {{0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9},
-                                            {0xCD, 0xBA, 0xC9, 0xBB, 0xC8, 0xBC},
-                                            {0xCD, 0xB3, 0xD5, 0xB8, 0xD4, 0xBE},
-                                            {0xC4, 0xBA, 0xD6, 0xB7, 0xD3, 0xBD}};
+  static constexpr auto kStyles = std::array{platform::Cp437("─│┌┐└┘"), platform::Cp437("═║╔╗╚╝"),
+                                             platform::Cp437("═│╒╕╘╛"), platform::Cp437("─║╓╖╙╜")};
   uint8_t s = uint8_t(style);
   uint8_t ch[6] = {s, s, s, s, s, s};
   if (s >= 1 && s <= 4)
-    for (int i = 0; i < 6; ++i) ch[i] = kStyles[s - 1][i];
+    for (int i = 0; i < 6; ++i) ch[i] = uint8_t(kStyles[s - 1].bytes[i]);
 
   // The frame finds its video memory by itself, without the detection.
   uint16_t base = platform::kColourSegment, port = 0;

@@ -17,7 +17,7 @@ constexpr double kRepeat = 0.05;      // arrow and border steps while the button
 constexpr double kFirstRepeat = 0.2;  // extra wait before the second step of a press
 constexpr int16_t kShadowAttr = 0x08;
 constexpr int16_t kCharsOnly = 255;
-constexpr uint8_t kSeparator = 0xC4;  // "─"
+constexpr uint8_t kSeparator = uint8_t(platform::Cp437Char("─"));
 
 const std::string kEnter = "\r";
 const std::string kEsc = "\x1B";

@@ -47,7 +47,7 @@ constexpr screenkit::BannerText kBannerTexts[] = {
     {5, 45, 15, 4, kVersionTag},
 };
 constexpr screenkit::TitleBannerSpec kBanner{
-    .left = 20, .right = 60, .bg = 4, .shadeAttr = 0x08, .texts = kBannerTexts};
+    .left = 20, .right = 60, .bg = 4, .shadow = {}, .shadeAttr = 0x08, .texts = kBannerTexts};
 
 constexpr auto kKeyBar = platform::Cp437("│ Exit-Esc  │ Select ↑↓◄┘ │");
 

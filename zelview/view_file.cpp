@@ -55,7 +55,7 @@ struct Window {
   int64_t length = 0;  // of the file, once the first page is loaded
   int32_t thumbH = 0, thumbV = 0, lastColumn = 0;
   std::string readBuffer;
-  std::string skipBuffer;       // for the part of a line past the longest row
+  std::string skipBuffer;       // for the part of a line past the longest row, once needed
   std::vector<uint16_t> saved;  // the screen under the frame
   int16_t handle = -1;
 
@@ -77,7 +77,6 @@ void SetUp(Window& w, int16_t width, int16_t rows, int16_t attr, int16_t filter)
   w.attr = attr;
   w.filter = filter;
   w.readBuffer.assign(kReadPiece, ' ');
-  w.skipBuffer.assign(kSkipPiece, ' ');
   w.lines.assign(std::size_t(rows) + 1, "");
   w.index.assign(kIndexEntries, 0);
   w.top = int16_t(runtime::CursorRow());
@@ -92,15 +91,10 @@ void SetUp(Window& w, int16_t width, int16_t rows, int16_t attr, int16_t filter)
   screenkit::ClearRect(top, left, bottom, right, attr);
 }
 
-std::string Repeat(std::string_view piece, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += piece;
-  return out;
-}
-
 void DrawFrame(const Window& w) {
-  screenkit::PutText(w.top, w.left,
-                     Cp437("╔").str() + Repeat(Cp437("═"), w.width) + Cp437("╗").str(), w.attr);
+  screenkit::PutText(
+      w.top, w.left,
+      Cp437Char("╔") + std::string(std::size_t(w.width), Cp437Char("═")) + Cp437Char("╗"), w.attr);
   // The title cell and its label stand at fixed places of the screen.
   runtime::PrintAt(4, 33, 0, 11, Cp437("╡             ╞"));
   runtime::PrintAt(4, 34, 11, 0, " F2 TO PRINT ");
@@ -134,6 +128,7 @@ void SeekToEntry(Window& w, int32_t entry) {
 // A piece that meets the end of the file after a whole number of 82-byte
 // pieces is followed by the empty read that reading in such pieces makes.
 int64_t SkipPiece(Window& w) {
+  if (w.skipBuffer.empty()) w.skipBuffer.assign(kSkipPiece, ' ');  // only long lines need it
   int64_t from = FilePosition(w.handle);
   int64_t length = int64_t(FileReadLine(w.handle, w.skipBuffer).size());
   if (IoErrorCode() != 0) return length;

@@ -42,7 +42,7 @@ struct Screen {
 class Writer : public ::testing::Test {
  protected:
   Writer() : w(Xterm(), ColourMode::Colour16) { w.SetSize(25, 80); }
-  // What showing `next` after `shown` sends.
+  // What showing `next` sends after the frame that `damage` saw last.
   std::string Update(const Frame& next) {
     std::string out;
     w.Cells(damage.Update(next), next, out);

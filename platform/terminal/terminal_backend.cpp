@@ -31,8 +31,8 @@ namespace platform::terminal {
 namespace {
 
 // An empty poll waits for input, a signal or the next deadline of the key
-// decoder or the mouse; a program that read the clock within its last
-// kClockWaits waits waits for the time, so its waits end after kIdleMs.
+// decoder or the mouse. A program that read the clock within its last
+// kClockWaits waits is waiting for the time: its waits end after kIdleMs.
 constexpr int kIdleMs = 10;
 constexpr int kClockWaits = 8;
 constexpr int kUntilInput = -1;

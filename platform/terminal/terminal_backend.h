@@ -1,4 +1,5 @@
-// The emulated PC in a real terminal: ncursesw shows the active text page with
+// The emulated PC in a real terminal: ncursesw takes the terminal over and
+// gives its control strings, the screen writer shows the active text page with
 // the cursor and the mouse's text pointer, the terminal's keys and xterm mouse
 // reports feed the keyboard and the mouse driver, and the terminal is handed
 // to child programs and taken back.

@@ -2,8 +2,9 @@
 # A signal sent to Zel14 while the command shell runs (SYSTEM [DOS]) ends the
 # shell too (a SIGQUIT from outside as a SIGINT does) and gives the terminal
 # back: modes as they were, the normal screen, mouse reporting off, no process
-# of the run left and no temporary folder; Zel14 ends by the signal. So it does while the shell waits for a program of
-# its own (the terminal's foreground job): that program is ended too.
+# of the run left and no temporary folder; Zel14 ends by the signal. So it
+# does while the shell waits for a program of its own (the terminal's
+# foreground job): that program is ended too.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/zel14_lib.sh"
 
