@@ -279,6 +279,30 @@ TEST_F(Viewer, ADocumentPastTwoGiB) {
   EXPECT_EQ(VerticalThumb(), 6 + 14);
 }
 
+// The index reaches line 16383. A PgDn that fills it in mid-page shows the
+// last 17 lines it reaches, in order, as at the end of a document.
+TEST_F(Viewer, PagingIntoTheIndexLimitKeepsTheLinesInOrder) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 16400; ++k) lines.push_back("line " + std::to_string(k));
+  Write("DOC", Document(lines));
+  auto expectFrom = [&](int first, const std::string& when) {
+    for (int i = 1; i <= 17; ++i)
+      EXPECT_EQ(TextRow(i), Padded("line " + std::to_string(first + i - 1)))
+          << when << " row " << i;
+  };
+  // 962 pages put lines 16355 to 16371 in the window; the next one meets the limit.
+  Run(Repeat("PgDn ", 962));
+  expectFrom(16355, "962 PgDn");
+  Run(Repeat("PgDn ", 963));
+  expectFrom(16367, "963 PgDn");
+  Run(Repeat("PgDn ", 965) + "Down");
+  expectFrom(16367, "PgDn and Down at the limit");
+  Run(Repeat("PgDn ", 963) + "Up");
+  expectFrom(16366, "Up");
+  Run(Repeat("PgDn ", 963) + "Up Down Down");
+  expectFrom(16367, "Down back to the limit");
+}
+
 TEST_F(Viewer, MissingDocumentClearsTheScreenQuietly) {
   Run("Esc", " nothing");
   EXPECT_EQ(status, 0);
