@@ -465,5 +465,30 @@ TEST_F(Viewer, DocumentThatGrows) {
   }
 }
 
+// A document cut short while it is shown (kept between two calls): PgDn
+// finds its end and shows nothing that is no longer in it.
+TEST_F(Viewer, DocumentCutShortWhileShown) {
+  std::string before, after = "new 1\r\nnew 2\r\n";
+  for (int k = 1; k <= 40; ++k) before += "old " + std::to_string(k) + "\r\n";
+  Write("DOC", before);
+  Start(Script().Press("Down Esc"));
+  std::vector<std::string> shown;
+  screenkit::RunScreenProgram("", [&] {
+    std::string path = "DOC";
+    int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
+    runtime::Locate(4, 5);
+    ViewFile(path, width, rows, attr, filter, state);
+    Write("DOC", after);
+    backend->SetScript(Script().Press("PgDn Esc"));
+    ViewFile(path, width, rows, attr, filter, state);
+    for (int i = 1; i <= 17; ++i) shown.push_back(TextRow(i));
+    state = 5;
+    ViewFile(path, width, rows, attr, filter, state);
+  });
+  ASSERT_EQ(shown.size(), 17u);
+  for (int i = 1; i <= 17; ++i)
+    EXPECT_EQ(shown[std::size_t(i - 1)], Padded("old " + std::to_string(i + 1))) << i;
+}
+
 }  // namespace
 }  // namespace zelview
