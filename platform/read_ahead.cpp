@@ -1,5 +1,6 @@
 #include "platform/read_ahead.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,20 @@
 #include <cstring>
 
 namespace platform {
+
+bool ReadAhead::StampOf(int fd, Stamp& stamp) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  auto ns = [](const struct timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+  stamp = {int64_t(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+  return true;
+}
+
+void ReadAhead::DropIfChanged(int fd) {
+  sought_ = false;
+  Stamp now;
+  if (held_ && at_ < end_ && (!StampOf(fd, now) || !(now == stamp_))) Settle(fd);
+}
 
 bool ReadAhead::Fill(int fd) {
   int64_t offset = 0;
@@ -17,6 +32,9 @@ bool ReadAhead::Fill(int fd) {
     if (here < 0) return false;
     offset = here;
   }
+  // Taken before the read: a change during it is seen at the next check.
+  Stamp stamp;
+  if (!StampOf(fd, stamp)) return false;
   bytes_.resize(kSize);
   ssize_t n;
   do {
@@ -25,6 +43,7 @@ bool ReadAhead::Fill(int fd) {
   if (n < 0) return false;
   if (n == 0 && held_) return true;  // nothing new: the held bytes stay
   held_ = true;
+  stamp_ = stamp;
   start_ = offset;
   at_ = 0;
   end_ = std::size_t(n);
@@ -32,6 +51,7 @@ bool ReadAhead::Fill(int fd) {
 }
 
 int64_t ReadAhead::Read(int fd, std::span<uint8_t> out) {
+  if (sought_) DropIfChanged(fd);
   std::size_t got = 0;
   while (got < out.size()) {
     if (held_ && at_ < end_) {
@@ -73,10 +93,12 @@ int64_t ReadAhead::Seek(int fd, int64_t offset, int whence) {
     const int64_t at = int64_t(at_), end = int64_t(end_);
     if (whence == SEEK_SET && offset >= start_ && offset - start_ <= end) {
       at_ = std::size_t(offset - start_);
+      sought_ = true;
       return offset;
     }
     if (whence == SEEK_CUR && offset >= -at && offset <= end - at) {
       at_ = std::size_t(at + offset);
+      sought_ = true;
       return start_ + at + offset;
     }
     if (!Settle(fd)) return -1;

@@ -6,7 +6,10 @@
 // A read that reaches the end of the held bytes reads the file again, so a
 // file that grows shows what was added. A seek to a place among the held bytes
 // only moves within them; any other seek drops them and is made by the system
-// as without a buffer, with the same results and errors.
+// as without a buffer, with the same results and errors. The first read after
+// a seek uses the held bytes only while the file is unchanged since they were
+// read (its length and times), so a file written again while it is read shows
+// what it holds now.
 #pragma once
 
 #include <cstddef>
@@ -35,9 +38,20 @@ class ReadAhead {
  private:
   // Reads the bytes that follow the held ones; false with errno set on failure.
   bool Fill(int fd);
+  // Drops the held bytes when the file changed since they were read.
+  void DropIfChanged(int fd);
+
+  // What tells a file written again: its length and times when bytes were read.
+  struct Stamp {
+    int64_t size = 0, modified = 0, changed = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static bool StampOf(int fd, Stamp& stamp);
 
   std::vector<uint8_t> bytes_;
   bool held_ = false;
+  bool sought_ = false;           // a seek among the held bytes since the last read
+  Stamp stamp_;                   // of the file when the held bytes were read
   int64_t start_ = 0;             // the file offset of bytes_[0]
   std::size_t at_ = 0, end_ = 0;  // the next byte to give, the number held
 };

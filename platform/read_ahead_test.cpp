@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,6 +106,26 @@ TEST_F(AheadFile, AFileThatGrowsAfterTheBufferWasFilled) {
   EXPECT_EQ(Read(1), "W");
   EXPECT_EQ(ahead.Seek(fd, -3, SEEK_CUR), 11);
   EXPECT_EQ(Read(3), "YZW");
+}
+
+// A file written again while its bytes are held: what reading finds after a
+// seek is the file as it is now, as without a buffer.
+TEST_F(AheadFile, AFileWrittenAgainIsReadAfreshAfterASeek) {
+  Make(1000);
+  ASSERT_EQ(Read(10), bytes.substr(0, 10));  // the whole file is held now
+  std::ofstream("F", std::ios::binary | std::ios::trunc) << "cut short";
+  EXPECT_EQ(ahead.Seek(fd, 4, SEEK_SET), 4);
+  EXPECT_EQ(Read(20), "short");
+  EXPECT_EQ(ahead.Seek(fd, 10, SEEK_SET), 10);
+  EXPECT_EQ(Read(1), "");
+  // The same length, another modification time.
+  ASSERT_EQ(ahead.Seek(fd, 0, SEEK_SET), 0);
+  ASSERT_EQ(Read(3), "cut");
+  std::ofstream("F", std::ios::binary | std::ios::trunc) << "new bytes";
+  const struct timespec times[2] = {{0, UTIME_OMIT}, {1000, 0}};
+  ASSERT_EQ(::futimens(fd, times), 0);
+  EXPECT_EQ(ahead.Seek(fd, -3, SEEK_CUR), 0);
+  EXPECT_EQ(Read(9), "new bytes");
 }
 
 TEST_F(AheadFile, SettlePutsTheDescriptorWhereReadingStands) {

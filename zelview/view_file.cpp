@@ -240,8 +240,9 @@ void PageDown(Window& w) {
     ReadLine(w, w.next, w.lines[std::size_t(i)], true);
     ++w.next;
   }
-  if (MoreData(w)) return;
-  // At the end: the last page again, so that the window ends on the last line.
+  if (w.next < kIndexEntries && MoreData(w)) return;
+  // At the end, or where the index is full: the last page again, so that the
+  // window ends on the last line it can reach, its rows in order.
   w.next = std::max(w.next - w.rows, int32_t(1));
   for (int i = 1; i <= w.rows; ++i) {
     SeekToEntry(w, w.next);

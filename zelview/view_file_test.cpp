@@ -279,6 +279,30 @@ TEST_F(Viewer, ADocumentPastTwoGiB) {
   EXPECT_EQ(VerticalThumb(), 6 + 14);
 }
 
+// The index reaches line 16383. A PgDn that fills it in mid-page shows the
+// last 17 lines it reaches, in order, as at the end of a document.
+TEST_F(Viewer, PagingIntoTheIndexLimitKeepsTheLinesInOrder) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 16400; ++k) lines.push_back("line " + std::to_string(k));
+  Write("DOC", Document(lines));
+  auto expectFrom = [&](int first, const std::string& when) {
+    for (int i = 1; i <= 17; ++i)
+      EXPECT_EQ(TextRow(i), Padded("line " + std::to_string(first + i - 1)))
+          << when << " row " << i;
+  };
+  // 962 pages put lines 16355 to 16371 in the window; the next one meets the limit.
+  Run(Repeat("PgDn ", 962));
+  expectFrom(16355, "962 PgDn");
+  Run(Repeat("PgDn ", 963));
+  expectFrom(16367, "963 PgDn");
+  Run(Repeat("PgDn ", 965) + "Down");
+  expectFrom(16367, "PgDn and Down at the limit");
+  Run(Repeat("PgDn ", 963) + "Up");
+  expectFrom(16366, "Up");
+  Run(Repeat("PgDn ", 963) + "Up Down Down");
+  expectFrom(16367, "Down back to the limit");
+}
+
 TEST_F(Viewer, MissingDocumentClearsTheScreenQuietly) {
   Run("Esc", " nothing");
   EXPECT_EQ(status, 0);
@@ -439,6 +463,31 @@ TEST_F(Viewer, DocumentThatGrows) {
     for (std::size_t i = 0; i < c.rows.size(); ++i)
       EXPECT_EQ(shown[i], Padded(c.rows[i])) << c.before << " row " << i + 1;
   }
+}
+
+// A document cut short while it is shown (kept between two calls): PgDn
+// finds its end and shows nothing that is no longer in it.
+TEST_F(Viewer, DocumentCutShortWhileShown) {
+  std::string before, after = "new 1\r\nnew 2\r\n";
+  for (int k = 1; k <= 40; ++k) before += "old " + std::to_string(k) + "\r\n";
+  Write("DOC", before);
+  Start(Script().Press("Down Esc"));
+  std::vector<std::string> shown;
+  screenkit::RunScreenProgram("", [&] {
+    std::string path = "DOC";
+    int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
+    runtime::Locate(4, 5);
+    ViewFile(path, width, rows, attr, filter, state);
+    Write("DOC", after);
+    backend->SetScript(Script().Press("PgDn Esc"));
+    ViewFile(path, width, rows, attr, filter, state);
+    for (int i = 1; i <= 17; ++i) shown.push_back(TextRow(i));
+    state = 5;
+    ViewFile(path, width, rows, attr, filter, state);
+  });
+  ASSERT_EQ(shown.size(), 17u);
+  for (int i = 1; i <= 17; ++i)
+    EXPECT_EQ(shown[std::size_t(i - 1)], Padded("old " + std::to_string(i + 1))) << i;
 }
 
 }  // namespace
