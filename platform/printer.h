@@ -40,8 +40,9 @@ class Printer {
   // printer 0 exists.
   void Interrupt(Regs& r);
   // Sends one byte; returns the status byte. A printer that is busy (a full
-  // pipe) is waited for until it has taken no byte for kTimeOutMs; after
-  // that each byte it cannot take at once is a time-out, until it takes one.
+  // pipe) is waited for until it has taken no byte for kTimeOutMs (a reader
+  // still taking bytes from the pipe is no time-out); after that each byte
+  // it cannot take at once is a time-out, until it takes one.
   uint8_t Send(uint8_t byte);
   uint8_t Status() const;
 
@@ -62,6 +63,7 @@ class Printer {
   bool failed_ = false;
   // Since when the printer has taken no byte it was sent, if it is busy.
   std::optional<std::chrono::steady_clock::time_point> busySince_;
+  int unread_ = -1;  // the bytes its reader had not taken at the last look, -1: unknown
   bool memory_ = false;
   std::size_t paper_ = SIZE_MAX;
   std::string printed_;
