@@ -1,8 +1,9 @@
 // Printer 1 (LPT1): the printer BIOS status byte after every character, and
 // the DOS printer device. The printer is the file or device named by
 // ZEL_PRINTER, opened for appending; without it no printer is attached. A
-// printer never holds the program up: one that takes no byte for
-// kTimeOutMs (a pipe that no one empties) is a time-out, as on the PC.
+// printer holds the program up only while it takes bytes, as a slow one on
+// the PC: one that takes no byte for kTimeOutMs (a pipe that no one empties)
+// is a time-out.
 #pragma once
 
 #include <chrono>
