@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -39,6 +41,7 @@ bool Printer::Open() {
   }
   failed_ = fd_ < 0;
   busySince_.reset();
+  unread_ = -1;
   return !failed_;
 }
 
@@ -75,6 +78,15 @@ int PutByte(int fd, uint8_t byte, bool pipe) {
   return n < 0 && (err == EAGAIN || err == EWOULDBLOCK) ? 0 : -1;
 }
 
+// The bytes in the pipe that its reader has not taken yet; -1 when unknown.
+int Unread(int fd) {
+  int n = 0;
+  return ::ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+}
+
+// How often a busy printer is looked at for bytes taken meanwhile.
+constexpr int kLookMs = 100;
+
 }  // namespace
 
 uint8_t Printer::Status() const {
@@ -104,13 +116,17 @@ uint8_t Printer::Send(uint8_t byte) {
       fd_ = -1;
       return printer_status::kIoError;
     }
-    // Busy: wait until it can take a byte, as long as the time-out allows.
-    if (!busySince_) busySince_ = Clock::now();
+    // Busy: wait until it can take a byte, as long as the time-out allows. A
+    // reader that takes bytes from a full pipe (a slow printer) is no
+    // time-out, though the pipe has room again only once a page is taken.
+    int unread = pipe_ ? Unread(fd_) : -1;
+    if (!busySince_ || (unread >= 0 && unread < unread_)) busySince_ = Clock::now();
+    unread_ = unread;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         *busySince_ + std::chrono::milliseconds(kTimeOutMs) - Clock::now());
     if (left.count() <= 0) return printer_status::kTimeOut;
     pollfd p{fd_, POLLOUT, 0};
-    ::poll(&p, 1, int(left.count()) + 1);
+    ::poll(&p, 1, std::min(int(left.count()) + 1, kLookMs));
   }
 }
 

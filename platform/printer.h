@@ -1,8 +1,9 @@
 // Printer 1 (LPT1): the printer BIOS status byte after every character, and
 // the DOS printer device. The printer is the file or device named by
 // ZEL_PRINTER, opened for appending; without it no printer is attached. A
-// printer never holds the program up: one that takes no byte for
-// kTimeOutMs (a pipe that no one empties) is a time-out, as on the PC.
+// printer holds the program up only while it takes bytes, as a slow one on
+// the PC: one that takes no byte for kTimeOutMs (a pipe that no one empties)
+// is a time-out.
 #pragma once
 
 #include <chrono>
@@ -40,8 +41,9 @@ class Printer {
   // printer 0 exists.
   void Interrupt(Regs& r);
   // Sends one byte; returns the status byte. A printer that is busy (a full
-  // pipe) is waited for until it has taken no byte for kTimeOutMs; after
-  // that each byte it cannot take at once is a time-out, until it takes one.
+  // pipe) is waited for until it has taken no byte for kTimeOutMs (a reader
+  // still taking bytes from the pipe is no time-out); after that each byte
+  // it cannot take at once is a time-out, until it takes one.
   uint8_t Send(uint8_t byte);
   uint8_t Status() const;
 
@@ -62,6 +64,7 @@ class Printer {
   bool failed_ = false;
   // Since when the printer has taken no byte it was sent, if it is busy.
   std::optional<std::chrono::steady_clock::time_point> busySince_;
+  int unread_ = -1;  // the bytes its reader had not taken at the last look, -1: unknown
   bool memory_ = false;
   std::size_t paper_ = SIZE_MAX;
   std::string printed_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "platform/headless/test_folder.h"
 
@@ -81,6 +82,33 @@ TEST_F(FifoPrinter, AFullPipeIsATimeOutNotAWait) {
   char last = 0;
   EXPECT_EQ(::read(reader, &last, 1), 1);
   EXPECT_EQ(last, 'z');
+  ::close(reader);
+}
+
+TEST_F(FifoPrinter, ASlowReaderIsNoTimeOut) {
+  // A slow printer: it takes a byte every 100 ms for longer than the time-out,
+  // then all it holds. The pipe stays full meanwhile (the kernel frees room a
+  // page at a time), yet the printer is taking bytes: no time-out, and every
+  // byte goes through.
+  int reader = ::open("LPT", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int size = ::fcntl(reader, F_SETPIPE_SZ, 4096);
+  ASSERT_GT(size, 0);
+  auto slow = std::async(std::launch::async, [&] {
+    char c;
+    for (int i = 0; i < 40; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      [[maybe_unused]] ssize_t n = ::read(reader, &c, 1);
+    }
+    std::string rest(std::size_t(size) * 2, '\0');
+    [[maybe_unused]] ssize_t n = ::read(reader, rest.data(), rest.size());
+  });
+  Printer printer(std::string("LPT"));
+  const int bytes = size + 16;
+  int ready = 0;
+  while (ready < bytes && printer.Send('x') == printer_status::kReady) ++ready;
+  EXPECT_EQ(ready, bytes);
+  slow.wait();
   ::close(reader);
 }
 

@@ -42,6 +42,8 @@ constexpr int kUntilInput = -1;
 constexpr auto kPollPresentInterval = std::chrono::milliseconds(20);
 // Keys the backend holds beyond this many (a runaway paste) are dropped.
 constexpr std::size_t kMaxQueuedKeys = 4096;
+// How long a job hung up after its command shell died may take to end.
+constexpr int kHungUpGraceMs = 2000;
 
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
@@ -73,6 +75,14 @@ void EnsureUtf8Locale() {
   if (codeset && std::strcmp(codeset, "UTF-8") == 0) return;
   // The glyphs need UTF-8; terminals today speak it even where the locale is plain C.
   if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+// Waits a while for process group `group` to end.
+void AwaitGroupEnd(pid_t group) {
+  for (int waited = 0; waited < kHungUpGraceMs && ::kill(-group, 0) == 0; waited += 10) {
+    timespec tick{0, 10 * 1000 * 1000};
+    ::nanosleep(&tick, nullptr);
+  }
 }
 
 int MsUntil(std::chrono::steady_clock::time_point t) {
@@ -476,7 +486,8 @@ void TerminalBackend::ResumeAfterChild() {
   // A child that changed the foreground process group and died leaves us in
   // the background, where reading the terminal would stop us; what it left in
   // the foreground (a job of a command shell) is hung up, as a closed
-  // terminal would.
+  // terminal would; what it writes on its way out (a full-screen program
+  // leaves its screen) comes before our screen is drawn again.
   pid_t group = ::getpgrp();
   if (pid_t left = ::tcgetpgrp(STDIN_FILENO); left != group) {
     struct sigaction ignore {
@@ -489,6 +500,7 @@ void TerminalBackend::ResumeAfterChild() {
     if (left > 0) {
       ::kill(-left, SIGHUP);
       ::kill(-left, SIGCONT);  // a stopped job takes the hang-up too
+      AwaitGroupEnd(left);
     }
   }
   FinishShell();

@@ -140,11 +140,10 @@ bool AwaitStop(pid_t pid, int& status) {
 
 // What a stop while a child runs stopped, to be continued alike.
 struct StoppedRun {
-  pid_t child = 0;             // 0: nothing was stopped
-  pid_t target = 0;            // the child's group (negative) or the child alone
-  pid_t job = 0;               // the command shell's job in the foreground, or 0
-  pid_t foreground = 0;        // the terminal's foreground group at the stop
-  bool childRestores = false;  // the child stopped by itself and sets its modes again
+  pid_t child = 0;       // 0: nothing was stopped
+  pid_t target = 0;      // the child's group (negative) or the child alone
+  pid_t job = 0;         // the command shell's job in the foreground, or 0
+  pid_t foreground = 0;  // the terminal's foreground group at the stop
   bool haveModes = false;
   termios modes{};
 };
@@ -162,7 +161,9 @@ bool ShellAbove() {
 // command shell before its job (so that it does not see the job stop and take
 // the terminal); a program that takes no keyboard stop within the grace is
 // stopped by force. Then the terminal goes back to our process group, off the
-// program's screen with the original modes, as when the programs stop alone.
+// program's screen with the original modes, as when the programs stop alone,
+// whatever the child did: a program that takes the stop as it comes (or one
+// of ours that has not taken the terminal yet) leaves the terminal as it is.
 void StopChild(StoppedRun& run) {
   run = StoppedRun{};
   pid_t pid = childPid;
@@ -176,9 +177,7 @@ void StopChild(StoppedRun& run) {
   // take it and give the terminal back themselves.
   ::kill(run.target, run.target < 0 ? SIGSTOP : SIGTSTP);
   int status = 0;
-  if (AwaitStop(pid, status)) {
-    run.childRestores = WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP;
-  } else {
+  if (!AwaitStop(pid, status)) {
     ::kill(run.target, SIGSTOP);
     AwaitStop(pid, status);
   }
@@ -194,22 +193,19 @@ void StopChild(StoppedRun& run) {
     if (!IsStopped(state)) ::kill(-run.job, SIGSTOP);
   }
   if (run.foreground != ::getpgrp()) ::tcsetpgrp(ttyFd, ::getpgrp());
-  if (!run.childRestores) Write(leaveBytes, leaveLength);  // the program's screen, where it ran
+  Write(leaveBytes, leaveLength);  // the program's screen, where it ran
   ::tcsetattr(ttyFd, TCSADRAIN, &original);
 }
 
 // After the continue: the terminal goes back to the group that had it, and
-// what was stopped continues, the job before the command shell. A child that
-// stopped by itself takes the terminal again by itself and draws its screen
-// (one of our programs); for any other the program's screen comes back with
-// the modes the terminal had.
+// what was stopped continues, the job before the command shell. The program's
+// screen comes back with the modes the terminal had; one of our programs then
+// takes the terminal again by itself and draws its screen.
 void ContinueChild(const StoppedRun& run) {
   if (run.child <= 0) return;
   if (run.foreground > 0 && run.foreground != ::getpgrp()) ::tcsetpgrp(ttyFd, run.foreground);
-  if (!run.childRestores) {
-    Write(screenBytes, screenLength);
-    if (run.haveModes) ::tcsetattr(ttyFd, TCSADRAIN, &run.modes);
-  }
+  Write(screenBytes, screenLength);
+  if (run.haveModes) ::tcsetattr(ttyFd, TCSADRAIN, &run.modes);
   if (run.job > 0) ::kill(-run.job, SIGCONT);
   ::kill(run.target, SIGCONT);
 }

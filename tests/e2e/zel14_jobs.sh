@@ -106,9 +106,51 @@ kill -s KILL "$SHELL_PID"
 wait_for 20 menu_with "SYSTEM [DOS]..." || fail "killed shell: Zel14's menu not back on SYSTEM [DOS]"
 wait_for 20 gone "$JOB" || fail "killed shell: its program runs on: $(processes "$JOB")"
 
+# The same with a program that writes to the terminal when it is hung up
+# (as a full-screen one leaves its screen): Zel14 draws its screen after it.
+cat >"$WORK/hangup.sh" <<'EOF'
+trap 'sleep 0.5; printf "\033[?1049lhung up\n"; exit 0' HUP
+while :; do sleep 1; done
+EOF
+tm send-keys -t t Enter
+wait_for 20 pgrep -P "$ZPID" -x bash >/dev/null || fail "no second command shell"
+SHELL_PID=$(pgrep -P "$ZPID" -x bash)
+tm send-keys -t t "bash '$WORK/hangup.sh'" Enter
+wait_for 20 pgrep -P "$SHELL_PID" -x bash >/dev/null || fail "the shell's hang-up writer did not start"
+JOB=$(pgrep -P "$SHELL_PID" -x bash)
+kill -s KILL "$SHELL_PID"
+wait_for 20 gone "$JOB" || fail "killed shell: its hang-up writer runs on: $(processes "$JOB")"
+wait_for 20 menu_with "SYSTEM [DOS]..." || fail "killed shell: the hang-up writer's bytes came after Zel14's screen"
+[ "$(tm display -p -t t '#{alternate_on}')" = 1 ] || fail "killed shell: Zel14 is off the alternate screen"
+
 tm send-keys -t t Escape
 wait_for 20 gone "$ZPID" || fail "Esc did not end Zel14"
 tm send-keys -t t 'echo "status=$?"' Enter
 wait_for 20 status_shown && [ "$(status_of)" = status=0 ] || fail "Zel14's $(status_of), want status=0"
 terminal_as_before "Esc at the end" after
+
+# A command interpreter that is no shell (cat) shares Zel14's process group
+# and stops as any program does: the terminal is given back all the same, and
+# on the continue it is the interpreter's again.
+tm send-keys -t t clear Enter
+STOPS=0
+tm send-keys -t t "COMSPEC=cat ./Zel14" Enter
+wait_for 20 menu_with "HELP INFO......" 19 || fail "cat as the interpreter: no first menu"
+ZPID=$(zel14_pid)
+keys Down 5
+wait_for 20 menu_with "SYSTEM [DOS]..." || fail "cat as the interpreter: not on SYSTEM [DOS]"
+tm send-keys -t t Enter
+wait_for 20 pgrep -P "$ZPID" -x cat >/dev/null || fail "cat as the interpreter: no cat"
+CAT=$(pgrep -P "$ZPID" -x cat)
+stop_zel14 "cat as the interpreter" "$CAT"
+tm send-keys -t t fg Enter
+wait_for 20 going "$ZPID" "$CAT" || fail "cat as the interpreter, fg: not all continued: $(processes "$ZPID" "$CAT")"
+tm send-keys -t t 'said $((6 * 7))' Enter
+wait_for 20 sh -c "[ \$(tmux -u -L '$SOCK' capture-pane -p -t t | grep -c '^said \$((6 \* 7))\$') -ge 2 ]" ||
+  fail "cat as the interpreter, fg: cat does not take the line"
+tm send-keys -t t C-d
+wait_for 20 menu_with "SYSTEM [DOS]..." || fail "cat as the interpreter: Zel14's menu not back after it"
+tm send-keys -t t Escape
+wait_for 20 gone "$ZPID" || fail "cat as the interpreter: Esc did not end Zel14"
+terminal_as_before "cat as the interpreter, Esc at the end" after2
 finish
