@@ -31,8 +31,9 @@ namespace platform::terminal {
 namespace {
 
 // An empty poll waits for input, a signal or the next deadline of the key
-// decoder or the mouse; a program that read the clock within its last
-// kClockWaits waits waits for the time, so its waits end after kIdleMs.
+// decoder or the mouse; a program that read the clock (or asked the printer)
+// within its last kClockWaits waits waits for the time (or the printer), so
+// its waits end after kIdleMs.
 constexpr int kIdleMs = 10;
 constexpr int kClockWaits = 8;
 constexpr int kUntilInput = -1;
@@ -420,6 +421,8 @@ void TerminalBackend::Idle() {
   ReadInput(clockWaits_ > 0 ? kIdleMs : kUntilInput);
   if (clockWaits_ > 0) --clockWaits_;
 }
+
+void TerminalBackend::PrinterAsked() { clockWaits_ = kClockWaits; }
 
 void TerminalBackend::IdleInPause() {
   Present();
