@@ -324,8 +324,11 @@ void TerminalBackend::Present() {
   }
   CursorView cursor = CursorOf(m.video());
   if (out.empty() && haveCursor_ && cursor == lastCursor_) return;
-  // A hidden cursor stays where the cells left it until it shows again.
-  if (cursor.visible) writer_.MoveTo(cursor.row, cursor.col, out);
+  // A hidden cursor stays where the cells left it until it shows again; where
+  // the terminal cannot hide it, it stands where the program put it.
+  if (cursor.visible || civis_.empty())
+    writer_.MoveTo(std::clamp(cursor.row, 0, kRows - 1), std::clamp(cursor.col, 0, kColumns - 1),
+                   out);
   ShowCursor(cursor, out);
   guard::Write(out);
 }
