@@ -154,6 +154,10 @@ TerminalBackend::TerminalBackend() {
     controls.setab = Cap("setb");
     controls.pcColourOrder = true;
   }
+  controls.smir = Cap("smir");
+  controls.rmir = Cap("rmir");
+  controls.ich1 = Cap("ich1");
+  controls.ich = Cap("ich");
   controls.clear = Cap("clear");
   controls.autoMargins = tigetflag("am") > 0;
   controls.eatsNewline = tigetflag("xenl") > 0;
