@@ -225,7 +225,12 @@ void TerminalBackend::Close() {
   if (!open_) return;
   open_ = false;
   FinishShell();
-  guard::Write(handOver_);
+  // The curses library ends by clearing the last line from where it believes
+  // the cursor is, the start of a line; the writer moved it, so it goes there
+  // first (a terminal without a screen of its own for programs keeps the line).
+  std::string out;
+  if (rows_ > 0) writer_.MoveTo(rows_ - 1, 0, out);
+  guard::Write(out + handOver_);
   endwin();
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &guard::OriginalModes());
   guard::SetTakenOver(false);
