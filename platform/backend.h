@@ -44,6 +44,9 @@ class Backend {
   virtual void IdleInPause() { Idle(); }
   // Bring the screen up to date now.
   virtual void Present() {}
+  // The program asked the printer, which no wait watches: a loop that waits
+  // for it to become ready polls it again soon, as one that reads the clock.
+  virtual void PrinterAsked() {}
 
   // Time of day in seconds since midnight, in hundredths.
   virtual double TimeOfDay() = 0;

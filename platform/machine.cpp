@@ -90,7 +90,10 @@ void Machine::Interrupt(uint8_t number, Regs& r, std::span<uint8_t> buffer) {
       keyboard_.Interrupt(r);
       break;
     }
-    case 0x17: printer_.Interrupt(r); break;
+    case 0x17:
+      printer_.Interrupt(r);
+      backend_->PrinterAsked();
+      break;
     case 0x21:
       if (r.ah() == 0x30) {
         r.ax = uint16_t(dos_.Minor() << 8 | dos_.Major());

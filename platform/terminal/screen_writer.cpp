@@ -194,32 +194,57 @@ void ScreenWriter::PutCell(uint16_t cell, std::string& out) {
   Advance(1);
 }
 
+bool ScreenWriter::PutLastCell(const Frame& frame, std::string& out) {
+  bool insertMode = !c_.smir.empty() && !c_.rmir.empty();
+  std::string insert = insertMode ? std::string() : !c_.ich1.empty() ? c_.ich1 : Param(c_.ich, 1);
+  if (!insertMode && insert.empty()) return false;
+  // The last cell's glyph goes one cell to the left; the glyph of that cell,
+  // inserted in front of it, pushes it into the corner.
+  int row = rows_ - 1, col = cols_ - 2;
+  MoveTo(row, col, out);
+  PutCell(frame[std::size_t(row * kColumns + col + 1)], out);
+  MoveTo(row, col, out);
+  out += insertMode ? c_.smir : insert;
+  PutCell(frame[std::size_t(row * kColumns + col)], out);
+  if (insertMode) out += c_.rmir;
+  return true;
+}
+
+void ScreenWriter::WriteRun(int row, int col, int end, const Frame& frame, std::string& out) {
+  // A short gap on the row is written again where that is cheaper than a move.
+  if (row == row_ && col > col_ && col_ >= 0 && attrsKnown_) {
+    std::string gap;
+    bool same = true;
+    for (int k = col_; k < col && same; ++k) {
+      uint16_t cell = frame[std::size_t(row * kColumns + k)];
+      CellStyle s = StyleOf(uint8_t(cell >> 8), mode_);
+      bool hidden = s.hidden;
+      s.hidden = false;
+      same = s == style_;
+      gap += hidden ? std::string(" ") : GlyphUtf8(uint8_t(cell));
+    }
+    if (same && gap.size() < Motion(row, col).size()) {
+      out += gap;
+      Advance(col - col_);
+    }
+  }
+  MoveTo(row, col, out);
+  for (int k = col; k < end; ++k) PutCell(frame[std::size_t(row * kColumns + k)], out);
+}
+
 void ScreenWriter::Cells(const std::vector<CellRun>& runs, const Frame& frame, std::string& out) {
   for (const CellRun& run : runs) {
     int col = run.col, end = run.col + run.length;
     // The terminal's last cell scrolls the screen when written on a terminal
-    // that wraps at once; it is left as it is there.
-    if (c_.autoMargins && !c_.eatsNewline && run.row == rows_ - 1 && end >= cols_) end = cols_ - 1;
-    if (col >= end) continue;
-    // A short gap on the row is written again where that is cheaper than a move.
-    if (run.row == row_ && col > col_ && col_ >= 0 && attrsKnown_) {
-      std::string gap;
-      bool same = true;
-      for (int k = col_; k < col && same; ++k) {
-        uint16_t cell = frame[std::size_t(run.row * kColumns + k)];
-        CellStyle s = StyleOf(uint8_t(cell >> 8), mode_);
-        bool hidden = s.hidden;
-        s.hidden = false;
-        same = s == style_;
-        gap += hidden ? std::string(" ") : GlyphUtf8(uint8_t(cell));
-      }
-      if (same && gap.size() < Motion(run.row, col).size()) {
-        out += gap;
-        Advance(col - col_);
-      }
+    // that wraps at once: it is put in by inserting, or else left as it is.
+    if (c_.autoMargins && !c_.eatsNewline && run.row == rows_ - 1 && end >= cols_) {
+      int beforeLast = cols_ - 2;
+      if (col < beforeLast) WriteRun(run.row, col, beforeLast, frame, out);
+      if (!PutLastCell(frame, out) && col <= beforeLast)
+        WriteRun(run.row, beforeLast, beforeLast + 1, frame, out);
+      continue;
     }
-    MoveTo(run.row, col, out);
-    for (int k = col; k < end; ++k) PutCell(frame[std::size_t(run.row * kColumns + k)], out);
+    if (col < end) WriteRun(run.row, col, end, frame, out);
   }
 }
 

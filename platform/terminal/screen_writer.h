@@ -24,6 +24,8 @@ struct TerminalControls {
   std::string sgr0, bold, blink, smul, rev;
   std::string setaf, setab;      // foreground, background colour
   bool pcColourOrder = false;    // they number colours as the PC does (setf, setb)
+  std::string smir, rmir;        // insert mode on, off
+  std::string ich1, ich;         // insert one blank, n blanks
   std::string clear;             // clear the screen, cursor home
   bool autoMargins = false;      // am: writing the last column wraps
   bool eatsNewline = false;      // xenl: ... only with the next character
@@ -57,6 +59,11 @@ class ScreenWriter {
   void SetStyle(const CellStyle& want, std::string& out);
   // Writes one cell of `frame` at the cursor, which moves on.
   void PutCell(uint16_t cell, std::string& out);
+  // Writes the cells [col, end) of `row`.
+  void WriteRun(int row, int col, int end, const Frame& frame, std::string& out);
+  // Writes the last cell of a terminal that wraps at once without scrolling,
+  // where the terminal can insert; false where it cannot.
+  bool PutLastCell(const Frame& frame, std::string& out);
   void Advance(int cells);
 
   TerminalControls c_;

@@ -169,5 +169,41 @@ TEST_F(Writer, TheLastCellStaysWhereWritingItWouldScroll) {
   EXPECT_EQ(out, "\bzy");
 }
 
+TEST_F(Writer, TheLastCellIsPutInByInsertingWhereTheTerminalCan) {
+  // Written one cell to the left, then pushed into the corner by the glyph of
+  // that cell inserted in front of it: in insert mode, or by inserting a blank.
+  struct Case {
+    const char *smir, *rmir, *ich1, *ich;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"\x1b[4h", "\x1b[4l", "", "\x1b[%p1%d@", "\x1b[25;79H\x1b(B\x1b[mz\b\x1b[4hy\x1b[4l"},
+      {"", "", "\x1b[@", "\x1b[%p1%d@", "\x1b[25;79H\x1b(B\x1b[mz\b\x1b[@y"},
+      {"", "", "", "\x1b[%p1%d@", "\x1b[25;79H\x1b(B\x1b[mz\b\x1b[1@y"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.bytes);
+    TerminalControls c = Xterm();
+    c.eatsNewline = false;
+    c.smir = k.smir;
+    c.rmir = k.rmir;
+    c.ich1 = k.ich1;
+    c.ich = k.ich;
+    ScreenWriter writer(c, ColourMode::Monochrome);
+    writer.SetSize(25, 80);
+    Screen s;
+    s.Put(24, 78, "yz", 0x07);
+    Damage d;
+    d.Update(Screen().frame);
+    std::string out;
+    writer.Cells(d.Update(s.frame), s.frame, out);
+    EXPECT_EQ(out, k.bytes);
+    // The cursor stands in the corner now, and the writer knows it.
+    out.clear();
+    writer.MoveTo(24, 0, out);
+    EXPECT_EQ(out, "\x1b[1G");
+  }
+}
+
 }  // namespace
 }  // namespace platform::terminal

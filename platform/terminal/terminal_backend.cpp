@@ -31,8 +31,9 @@ namespace platform::terminal {
 namespace {
 
 // An empty poll waits for input, a signal or the next deadline of the key
-// decoder or the mouse. A program that read the clock within its last
-// kClockWaits waits is waiting for the time: its waits end after kIdleMs.
+// decoder or the mouse. A program that read the clock or asked the printer
+// within its last kClockWaits waits is waiting for the time or the printer:
+// its waits end after kIdleMs.
 constexpr int kIdleMs = 10;
 constexpr int kClockWaits = 8;
 constexpr int kUntilInput = -1;
@@ -163,6 +164,10 @@ TerminalBackend::TerminalBackend() {
     controls.setab = Cap("setb");
     controls.pcColourOrder = true;
   }
+  controls.smir = Cap("smir");
+  controls.rmir = Cap("rmir");
+  controls.ich1 = Cap("ich1");
+  controls.ich = Cap("ich");
   controls.clear = Cap("clear");
   controls.autoMargins = tigetflag("am") > 0;
   controls.eatsNewline = tigetflag("xenl") > 0;
@@ -230,7 +235,12 @@ void TerminalBackend::Close() {
   if (!open_) return;
   open_ = false;
   FinishShell();
-  guard::Write(handOver_);
+  // The curses library ends by clearing the last line from where it believes
+  // the cursor is, the start of a line; the writer moved it, so it goes there
+  // first (a terminal without a screen of its own for programs keeps the line).
+  std::string out;
+  if (rows_ > 0) writer_.MoveTo(rows_ - 1, 0, out);
+  guard::Write(out + handOver_);
   endwin();
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &guard::OriginalModes());
   guard::SetTakenOver(false);
@@ -333,8 +343,11 @@ void TerminalBackend::Present() {
   }
   CursorView cursor = CursorOf(m.video());
   if (out.empty() && haveCursor_ && cursor == lastCursor_) return;
-  // A hidden cursor stays where the cells left it until it shows again.
-  if (cursor.visible) writer_.MoveTo(cursor.row, cursor.col, out);
+  // A hidden cursor stays where the cells left it until it shows again; where
+  // the terminal cannot hide it, it stands where the program put it.
+  if (cursor.visible || civis_.empty())
+    writer_.MoveTo(std::clamp(cursor.row, 0, kRows - 1), std::clamp(cursor.col, 0, kColumns - 1),
+                   out);
   ShowCursor(cursor, out);
   guard::Write(out);
 }
@@ -430,6 +443,8 @@ void TerminalBackend::Idle() {
   ReadInput(clockWaits_ > 0 ? kIdleMs : kUntilInput);
   if (clockWaits_ > 0) --clockWaits_;
 }
+
+void TerminalBackend::PrinterAsked() { clockWaits_ = kClockWaits; }
 
 void TerminalBackend::IdleInPause() {
   Present();

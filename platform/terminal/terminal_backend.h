@@ -44,6 +44,7 @@ class TerminalBackend : public Backend {
   void Idle() override;
   void IdleInPause() override;
   void Present() override;
+  void PrinterAsked() override;
   double TimeOfDay() override;
   std::string Date() override;
   void Sound(int hertz, double seconds) override;
@@ -94,7 +95,7 @@ class TerminalBackend : public Backend {
   bool haveCursor_ = false;
   CursorView lastCursor_;
   Clock::time_point lastClockRead_{};
-  int clockWaits_ = 0;  // waits left that end after a short time (the clock was read)
+  int clockWaits_ = 0;  // waits left that end after a short time (the clock or printer was read)
   Clock::time_point lastPresent_{};
   Clock::time_point lastBell_{};
   ShellSetup shell_;

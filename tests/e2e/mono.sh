@@ -21,4 +21,15 @@ for setting in NO_COLOR=1 TERM=vt100; do
   tm send-keys -t t F10
   modes_restored "$setting"
 done
+
+# A terminal that cannot hide the cursor (vt100) keeps it where the program
+# put it when the program hides it: it does not follow what is drawn.
+run_probe TERM=vt100
+[ "$(cursor)" = 10,9 ] || fail "vt100: cursor at $(cursor), not 10,9"
+tm send-keys -t t n h
+wait_for 5 log_has 2368 || fail "vt100: the probe did not take h"
+sleep 0.2
+[ "$(cursor)" = 10,9 ] || fail "vt100: hidden cursor at $(cursor) after drawing, not 10,9"
+tm send-keys -t t F10
+modes_restored "vt100, cursor hidden"
 finish

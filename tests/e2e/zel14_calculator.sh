@@ -3,7 +3,8 @@
 # on, a sum is shown on the screen tape and printed, Q closes the window and
 # the menu comes back on CALCULATOR. With a printer that takes no more (a full
 # FIFO that no one reads) F7 tests it until a key is pressed, which leaves
-# printing off, or until the printer is ready (the FIFO read).
+# printing off, or until the printer is ready (the FIFO read, or a printer
+# switched off that is switched on).
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/zel14_lib.sh"
 
@@ -70,4 +71,26 @@ tm send-keys -t t Escape
 wait_for 20 menu_with "CALCULATOR....." || fail "full printer: menu not back on CALCULATOR"
 esc_ends "Esc after the full printer"
 exec 3<&-
+
+# A printer switched off (a FIFO without a reader) that is switched on while
+# F7 waits for it: printing goes on without a key.
+OFF=$WORK/off
+mkfifo "$OFF"
+type_line "export ZEL_PRINTER='$OFF'"
+run_zel14 "$SUITE" || finish
+tm send-keys -t t Home Down Down Down Down Down Enter
+wait_for 20 pane_has '╡ CALCULATOR ╞' || fail "printer off: no calculator window"
+tm send-keys -t t F7
+wait_for 20 pane_has '╡ Turn printer on ╞' || fail "printer off: F7 does not ask for the printer"
+sleep 0.5
+cat "$OFF" >"$WORK/off.out" &
+READER=$!
+wait_for 20 pane_has '═════╡ Print ╞═════' || fail "printer switched on: printing not switched on"
+tm send-keys -t t Escape
+wait_for 20 menu_with "CALCULATOR....." || fail "printer off: menu not back on CALCULATOR"
+esc_ends "Esc after the printer was switched on"
+kill "$READER" 2>/dev/null
+wait "$READER" 2>/dev/null
+[ "$(od -An -c "$WORK/off.out")" = "$(printf ' \b' | od -An -c)" ] ||
+  fail "printer switched on: the ready test sent $(od -An -c "$WORK/off.out")"
 finish

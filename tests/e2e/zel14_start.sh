@@ -36,4 +36,18 @@ runs | awk '$1 == 3 && $3 == 41' | grep -q . || fail "row 3: no red"
 [ "$(zel14_pid)" != "" ] || fail "no Zel14 process under the shell"
 
 esc_ends "Esc"
+
+# A terminal without a screen of its own for programs (the Linux console): the
+# last screen stays, and the line the shell goes on from is cleared first, so
+# the status line shows nothing of it.
+tm send-keys -t t clear Enter
+type_line "cd '$SUITE' && TERM=linux ./Zel14; echo \"status=\$?\""
+wait_for 20 pane_has "HELP INFO......" || fail "TERM=linux: no first menu"
+tm send-keys -t t Escape
+wait_for 20 status_shown || fail "TERM=linux: Esc did not end the program"
+line=$(tm capture-pane -p -e -t t | grep -a '^.*status=0' | tail -1)
+[ "$(echo "$line" | sed 's/\x1b\[[0-9;]*m//g; s/ *$//')" = status=0 ] ||
+  fail "TERM=linux: status line: $(echo "$line" | cat -v)"
+echo "${line#*status=0}" | grep -q $'\e\\[4[0-7]m' &&
+  fail "TERM=linux: the program's colours after the status: $(echo "$line" | cat -v)"
 finish
