@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/codepage437.h"
 #include "platform/headless/program_bench.h"
@@ -51,6 +52,29 @@ struct Viewer : testing::Test, platform::headless::ProgramBench {
     std::size_t chars = 0;
     for (char c : s) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return s + std::string(70 - chars, ' ');
+  }
+  // Shows DOC in a window kept between two calls (mode 1, then 3): the keys
+  // `first`, then `change` alters the document while it is shown, then the
+  // keys `then`. Gives the 17 text rows before the window is taken away.
+  std::vector<std::string> ShownAfterChange(const std::string& first,
+                                            const std::function<void()>& change,
+                                            const std::string& then) {
+    std::vector<std::string> shown;
+    Start(Script().Press(first));
+    screenkit::RunScreenProgram("", [&] {
+      std::string path = "DOC";
+      int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
+      runtime::Locate(4, 5);
+      ViewFile(path, width, rows, attr, filter, state);
+      EXPECT_EQ(state, 3);
+      change();
+      backend->SetScript(Script().Press(then));
+      ViewFile(path, width, rows, attr, filter, state);
+      for (int i = 1; i <= 17; ++i) shown.push_back(TextRow(i));
+      state = 5;
+      ViewFile(path, width, rows, attr, filter, state);
+    });
+    return shown;
   }
   // The row of the vertical thumb, the column of the horizontal one (0 if none).
   int VerticalThumb() {
@@ -237,23 +261,11 @@ TEST_F(Viewer, ARowKeepsAtMost32767Characters) {
 // 82-byte pieces does, so that what the document grows by is line 4.
 TEST_F(Viewer, ALongLastLineEndsAsIn82BytePieces) {
   Write("DOC", "A\r\nB\r\n" + std::string(82 * 500, 'x'));
-  Start(Script().Press("Esc"));
-  std::vector<std::string> shown;
-  screenkit::RunScreenProgram("", [&] {
-    std::string path = "DOC";
-    int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
-    runtime::Locate(4, 5);
-    ViewFile(path, width, rows, attr, filter, state);
-    std::string more = "\r\n";
-    for (int k = 1; k <= 30; ++k) more += "L" + std::to_string(k) + "\r\n";
-    Write("DOC", more, std::ios::app);
-    // PgDn shows lines 4 to 20; Up brings line 3 back on top.
-    backend->SetScript(Script().Press("PgDn Up Esc"));
-    ViewFile(path, width, rows, attr, filter, state);
-    for (int i = 1; i <= 17; ++i) shown.push_back(TextRow(i));
-    state = 5;
-    ViewFile(path, width, rows, attr, filter, state);
-  });
+  std::string more = "\r\n";
+  for (int k = 1; k <= 30; ++k) more += "L" + std::to_string(k) + "\r\n";
+  // PgDn shows lines 4 to 20; Up brings line 3 back on top.
+  std::vector<std::string> shown = ShownAfterChange(
+      "Esc", [&] { Write("DOC", more, std::ios::app); }, "PgDn Up Esc");
   ASSERT_EQ(shown.size(), 17u);
   EXPECT_EQ(shown[0], std::string(70, 'x'));
   EXPECT_EQ(shown[1], Padded(""));
@@ -444,22 +456,9 @@ TEST_F(Viewer, DocumentThatGrows) {
       {"Esc", 3, {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", ""}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> shown;
     Write("DOC", lines(1, 5));
-    Start(Script().Press(c.before));
-    screenkit::RunScreenProgram("", [&] {
-      std::string path = "DOC";
-      int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
-      runtime::Locate(4, 5);
-      ViewFile(path, width, rows, attr, filter, state);
-      EXPECT_EQ(state, 3);
-      Write("DOC", lines(6, 5 + c.added), std::ios::app);
-      backend->SetScript(Script().Press("PgDn Esc"));
-      ViewFile(path, width, rows, attr, filter, state);
-      for (int i = 1; i <= 17; ++i) shown.push_back(TextRow(i));
-      state = 5;
-      ViewFile(path, width, rows, attr, filter, state);
-    });
+    std::vector<std::string> shown = ShownAfterChange(
+        c.before, [&] { Write("DOC", lines(6, 5 + c.added), std::ios::app); }, "PgDn Esc");
     for (std::size_t i = 0; i < c.rows.size(); ++i)
       EXPECT_EQ(shown[i], Padded(c.rows[i])) << c.before << " row " << i + 1;
   }
@@ -471,20 +470,8 @@ TEST_F(Viewer, DocumentCutShortWhileShown) {
   std::string before, after = "new 1\r\nnew 2\r\n";
   for (int k = 1; k <= 40; ++k) before += "old " + std::to_string(k) + "\r\n";
   Write("DOC", before);
-  Start(Script().Press("Down Esc"));
-  std::vector<std::string> shown;
-  screenkit::RunScreenProgram("", [&] {
-    std::string path = "DOC";
-    int16_t width = 70, rows = 17, attr = 0x30, filter = 0, state = 1;
-    runtime::Locate(4, 5);
-    ViewFile(path, width, rows, attr, filter, state);
-    Write("DOC", after);
-    backend->SetScript(Script().Press("PgDn Esc"));
-    ViewFile(path, width, rows, attr, filter, state);
-    for (int i = 1; i <= 17; ++i) shown.push_back(TextRow(i));
-    state = 5;
-    ViewFile(path, width, rows, attr, filter, state);
-  });
+  std::vector<std::string> shown = ShownAfterChange(
+      "Down Esc", [&] { Write("DOC", after); }, "PgDn Esc");
   ASSERT_EQ(shown.size(), 17u);
   for (int i = 1; i <= 17; ++i)
     EXPECT_EQ(shown[std::size_t(i - 1)], Padded("old " + std::to_string(i + 1))) << i;
